@@ -1,0 +1,24 @@
+// The puzzle grid: a flat, row-major array of cells, its side length `size` and the block shape.
+//
+// Vocabulary used throughout the program:
+//   cell index  r * size + c for row r, column c (both from 0);
+//   empty       a cell value <= 0; values 1 .. size are placed numbers, values above size are
+//               filled but can never be part of a valid grid;
+//   unit        a row, a column or a block of `size` cells;
+//   block       addressed by its block column bx and block row by; s_blockSizeX columns wide and
+//               s_blockSizeY rows tall, read row by row, each row left to right.
+#pragma once
+
+// Room for the largest grid, 16 x 16, whatever the size actually read.
+inline constexpr int kMaxSize = 16;
+inline constexpr int kMaxCells = kMaxSize * kMaxSize;
+
+// Block width in columns and block height in rows; -1 until the puzzle file reader sets them.
+// Every block-aware operation relies on s_blockSizeX * s_blockSizeY == size.
+extern int s_blockSizeX;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+extern int s_blockSizeY;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// Index of cell (i, j) inside block (bx, by): i is the row within the block, j the column.
+inline int BlockCellIndex(int size, int bx, int by, int i, int j) {
+    return (by * s_blockSizeY + i) * size + bx * s_blockSizeX + j;
+}

@@ -1,0 +1,66 @@
+#include "puzzle_file/byte_source.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kCarriageReturn = 13;
+constexpr int kSubstitute = 26;
+
+// Length in bytes of a regular file; -1 for anything else.
+long long RegularFileLength(std::FILE* file) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return -1;
+    }
+    return static_cast<long long>(status.st_size);
+}
+
+// The next raw byte of the file, or -1 at its end, or -2 when the read fails.
+int NextByte(ByteSource& source) {
+    if (source.next == source.buffered) {
+        source.buffered =
+            std::fread(source.buffer.data(), 1, source.buffer.size(), source.file.get());
+        source.next = 0;
+        if (source.buffered == 0) {
+            return std::ferror(source.file.get()) ? -2 : -1;
+        }
+    }
+    ++source.position;
+    return source.buffer[source.next++];
+}
+
+}  // namespace
+
+std::unique_ptr<ByteSource> OpenByteSource(const char* path) {
+    auto source = std::make_unique<ByteSource>();
+    source->file.reset(std::fopen(path, "rb"));
+    if (source->file) {
+        source->length = RegularFileLength(source->file.get());
+    }
+    return source;
+}
+
+bool AtEnd(const ByteSource& source) {
+    return !source.file || source.length < 0 || source.position == source.length;
+}
+
+int ReadChar(ByteSource& source, char& character) {
+    if (!source.file) {
+        return -1;
+    }
+    for (;;) {
+        const int byte = NextByte(source);
+        if (byte == -1) {
+            return 0;
+        }
+        if (byte == -2) {
+            return -1;
+        }
+        character = static_cast<char>(byte);
+        if (byte == kCarriageReturn) {
+            continue;
+        }
+        return byte == kSubstitute ? 0 : 1;
+    }
+}

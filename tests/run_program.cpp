@@ -1,0 +1,83 @@
+#include "run_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        if (chdir(directory.c_str()) != 0) {
+            _exit(127);
+        }
+        std::vector<char*> argv;
+        std::string program = SUDOKU_EXECUTABLE;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    ProgramRun run;
+    std::array<char, 4096> chunk{};
+    ssize_t got = 0;
+    while ((got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0) {
+        run.output.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sudoku-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
+    const std::string full = path_ + "/" + name;
+    std::ofstream out(full, std::ios::binary);
+    out << bytes;
+    return full;
+}
+
+std::string SuccessfulRun(const std::string& path, int size, const std::string& rendering,
+                          const std::string& solveLines, bool checkedOk,
+                          const std::string& finalRendering) {
+    return "FILE OPEN " + path + "\nOpen success size=" + std::to_string(size) + "\nStart:\n" +
+           rendering + solveLines + (checkedOk ? "PUZZLE CHECKED OK\n" : "PUZZLE CHECK FAILED\n") +
+           "Finished:\n" + finalRendering;
+}
+
+std::string FailedRun(const std::string& path, const std::string& message) {
+    return "FILE OPEN " + path + "\n" + message + "Open failed, exit.\n";
+}

@@ -1,0 +1,38 @@
+// Runs the built sudoku executable and captures what it writes to standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramRun {
+    std::string output;
+    int exitStatus = -1;  // -1 when the program did not exit normally
+};
+
+// Runs sudoku with `args` in the working directory `directory`.
+ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory);
+
+// A fresh directory under the system's temporary folder, removed with the object.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes `bytes` to the file `name` inside the directory and returns its full path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
+
+  private:
+    std::string path_;
+};
+
+// The whole output of a run that read `path` and succeeded: the start print of `rendering`, the
+// lines of the solve in `solveLines`, the verdict and the final print of `finalRendering`.
+std::string SuccessfulRun(const std::string& path, int size, const std::string& rendering,
+                          const std::string& solveLines, bool checkedOk,
+                          const std::string& finalRendering);
+
+// The whole output of a run whose reader rejected `path` with `message`.
+std::string FailedRun(const std::string& path, const std::string& message);
