@@ -1,6 +1,8 @@
 #include "puzzle_file/byte_source.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,10 +36,18 @@ int NextByte(ByteSource& source) {
 
 std::unique_ptr<ByteSource> OpenByteSource(const char* path) {
     auto source = std::make_unique<ByteSource>();
-    source->file.reset(std::fopen(path, "rb"));
-    if (source->file) {
-        source->length = RegularFileLength(source->file.get());
+    // Without O_NONBLOCK, opening a FIFO that no one writes to would wait for a writer forever.
+    // Only regular files are ever read, and reads of those do not heed the flag.
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return source;
     }
+    source->file.reset(fdopen(descriptor, "rb"));
+    if (!source->file) {
+        close(descriptor);
+        return source;
+    }
+    source->length = RegularFileLength(source->file.get());
     return source;
 }
 

@@ -5,42 +5,15 @@
 
 #include <string>
 
+#include "expected_output.h"
 #include "run_program.h"
 #include "test_grids.h"
 
 namespace {
 
-const char* const kNine =
-    "-------------\n"
-    "|123|456|789|\n"
-    "|456|789|123|\n"
-    "|789|123|456|\n"
-    "-------------\n"
-    "|234|567|891|\n"
-    "|567|891|234|\n"
-    "|891|234|567|\n"
-    "-------------\n"
-    "|345|678|912|\n"
-    "|678|912|345|\n"
-    "|912|345|678|\n"
-    "-------------\n";
-
-// The solve loop's only line for a grid that is already full.
-const char* const kAlreadyFull =
-    "Puzzle filled after 1 passes 1 phase 1 iterations 0 phase 2 iterations 0 phase 3 "
-    "iterations 0 brute force attempts\n";
-
 TEST(Program, NoArgument) {
     const ProgramRun run = RunSudoku({}, ".");
     EXPECT_EQ(run.output, "Error parameter for txt file containing data missing\n");
-    EXPECT_EQ(run.exitStatus, 0);
-}
-
-TEST(Program, FileThatCannotBeOpened) {
-    const TempDir dir;
-    const ProgramRun run = RunSudoku({"no such file.txt"}, dir.path());
-    EXPECT_EQ(run.output, FailedRun("no such file.txt",
-                                    "Error: unsupported size(0) 6,9,12,16 square required\n"));
     EXPECT_EQ(run.exitStatus, 0);
 }
 
@@ -165,18 +138,7 @@ TEST_P(ProgramShapes, CompleteGridIsReadPrintedAndJudged) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ProgramShapes,
     testing::Values(
-        ShapeCase{"SixWideBlocks", "x3y2\n", 3, 2,
-                  "---------\n"
-                  "|123|456|\n"
-                  "|456|123|\n"
-                  "---------\n"
-                  "|234|561|\n"
-                  "|561|234|\n"
-                  "---------\n"
-                  "|345|612|\n"
-                  "|612|345|\n"
-                  "---------\n",
-                  kAlreadyFull},
+        ShapeCase{"SixWideBlocks", "x3y2\n", 3, 2, kSixWide, kAlreadyFull},
         ShapeCase{"SixTallBlocks", "X2Y3\n", 2, 3,
                   "----------\n"
                   "|12|34|56|\n"

@@ -1,42 +1,23 @@
-// The whole program on files that the reader rejects or reads in unusual ways.
+// The whole program on small files that the reader rejects or reads in unusual ways.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include <string>
 
+#include "reader_cases.h"
 #include "run_program.h"
-#include "test_grids.h"
 
-namespace {
-
-const std::string kNineFile = SolvedGridFile(3, 3);
-const std::string kSixFile = "x3y2\n" + SolvedGridFile(3, 2);
-
-std::string WithoutLastLf(std::string text) {
-    text.pop_back();
-    return text;
-}
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    std::string::size_type at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-    return text;
-}
-
-struct RejectedCase {
-    const char* name;
-    std::string bytes;
-    std::string message;
-};
-
-// Names the case in test output instead of dumping its bytes.
+// Names a case in test output instead of dumping its bytes; found by argument-dependent lookup.
 void PrintTo(const RejectedCase& c, std::ostream* os) {
     *os << c.name;
 }
+
+void PrintTo(const EquivalentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+namespace {
 
 class RejectedFile : public testing::TestWithParam<RejectedCase> {};
 
@@ -49,99 +30,15 @@ TEST_P(RejectedFile, ReaderMessageThenOpenFailed) {
     EXPECT_EQ(run.exitStatus, 0);
 }
 
-const std::string kUnsupportedZero = "Error: unsupported size(0) 6,9,12,16 square required\n";
-const std::string kMissingBlocks = "Error: missing block size parameters\n";
+INSTANTIATE_TEST_SUITE_P(Reader, RejectedFile, testing::ValuesIn(RejectedCases()),
+                         [](const testing::TestParamInfo<RejectedCase>& info) {
+                             return info.param.name;
+                         });
 
-INSTANTIATE_TEST_SUITE_P(
-    Reader, RejectedFile,
-    testing::Values(
-        RejectedCase{"EmptyFile", "", kUnsupportedZero},
-        RejectedCase{"OnlyBlankLinesAndMarkers", "\n\nx3\ny2\n\n", kUnsupportedZero},
-        RejectedCase{"OneRowWithoutLf", "123456789", kUnsupportedZero},
-        RejectedCase{"LoneCrLineEnds", WithoutLastLf(Replace(kNineFile, "\n", "\r")),
-                     kUnsupportedZero},
-        RejectedCase{"LoneCrLineEndsEndingInCr", Replace(kNineFile, "\n", "\r"),
-                     "Error reading: read returns 0 (buf=\r)\n"},
-        RejectedCase{"CrAfterTheLastLf", kNineFile + "\r",
-                     "Error reading: read returns 0 (buf=\r)\n"},
-        RejectedCase{"SubInsideARow",
-                     "123\x1a"
-                     "456789\n",
-                     "Error reading: read returns 0 (buf=\x1a)\n"},
-        RejectedCase{"SubAfterTheLastLf", kNineFile + "\x1a",
-                     "Error reading: read returns 0 (buf=\x1a)\n"},
-        RejectedCase{"SubAsMarkerDigit", "x\x1a" + kNineFile,
-                     "Error reading block size X parameter\n"},
-        RejectedCase{"XMarkerLastCharacter", kNineFile + "x",
-                     "Error reading block size X parameter\n"},
-        RejectedCase{"YMarkerFollowedOnlyByCr", kNineFile + "Y\r\r",
-                     "Error reading block size Y parameter\n"},
-        RejectedCase{"FirstRowOfSeventeen", "12345678912345678\n",
-                     "Error reading: size too large 17 (max 16*16)\n"},
-        RejectedCase{"FirstRowLongerThanTheGrid", std::string(300, '1') + "\n",
-                     "Error reading: size too large 300 (max 16*16)\n"},
-        RejectedCase{"FirstRowLongerThanTheGridWithoutLf", std::string(300, '1'), kUnsupportedZero},
-        RejectedCase{"ShortSecondRow", "123456789\n12345678\n",
-                     "Error reading: line size mismatch 8 != 9\n"},
-        RejectedCase{"BlankLineAfterFirstRow", "123456789\n\n",
-                     "Error reading: line size mismatch 0 != 9\n"},
-        RejectedCase{"EndsWithTwoLfs", kNineFile + "\n",
-                     "Error reading: line size mismatch 0 != 9\n"},
-        RejectedCase{"MarkerLineAfterTheLastRow", kNineFile + "x3y3\n",
-                     "Error reading: line size mismatch 0 != 9\n"},
-        // The x takes the LF as its digit, so the second and third rows join.
-        RejectedCase{"MarkerBeforeLfJoinsRows", "y2\n123456\n456123x\n234561\n",
-                     "Error reading: line size mismatch 12 != 6\n"},
-        RejectedCase{"TenthRowCell", kNineFile + "1", "Error reading: too many lines\n"},
-        RejectedCase{"TenthRowInvalidCharacter", kNineFile + "G",
-                     "Error reading: invalid number -1\n"},
-        RejectedCase{"TenthRowBlank", kNineFile + "\n",
-                     "Error reading: line size mismatch 0 != 9\n"},
-        RejectedCase{"LetterG", "12345678G\n", "Error reading: invalid number -1\n"},
-        RejectedCase{"Space", "1234 56789\n", "Error reading: invalid number -1\n"},
-        RejectedCase{"Tab", "1234\t56789\n", "Error reading: invalid number -1\n"},
-        RejectedCase{"Dot", "1234.6789\n", "Error reading: invalid number -1\n"},
-        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF" + kNineFile,
-                     "Error reading: invalid number -1\n"},
-        RejectedCase{"HighByte",
-                     "123\x80"
-                     "56789\n",
-                     "Error reading: invalid number -1\n"},
-        RejectedCase{"NulByte",
-                     std::string("123\0"
-                                 "56789\n",
-                                 10),
-                     "Error reading: invalid number -1\n"},
-        RejectedCase{"EightByEight",
-                     "12345678\n23456781\n34567812\n45678123\n56781234\n"
-                     "67812345\n78123456\n81234567\n",
-                     "Error: unsupported size(8) 6,9,12,16 square required\n"},
-        RejectedCase{"SixWithoutX", "y2\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        RejectedCase{"SixWithoutY", "x3\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        RejectedCase{"SixWithZeroDigit", "x0y2\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        // A marker takes whatever follows as its digit, so neither z nor the tab is a cell.
-        RejectedCase{"SixWithLetterAsDigit", "xzy2\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        RejectedCase{"SixWithTabAsDigit", "x\ty2\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        // A first line holding only "x" takes the LF as digit and joins the first row.
-        RejectedCase{"LoneXJoinsTheFirstRow", "y2x\n" + SolvedGridFile(3, 2), kMissingBlocks},
-        RejectedCase{"TwelveWithoutMarkers", SolvedGridFile(4, 3), kMissingBlocks},
-        RejectedCase{"SixWithBlocksThatDoNotTile", "x2y2\n" + SolvedGridFile(3, 2),
-                     "Error: block size x2 y2 does not fit size 6\n"},
-        RejectedCase{"TwelveWithBlocksThatDoNotTile", "x6y6\n" + SolvedGridFile(4, 3),
-                     "Error: block size x6 y6 does not fit size 12\n"}),
-    [](const testing::TestParamInfo<RejectedCase>& info) { return info.param.name; });
-
-// Files that must read exactly like the plain LF file of the same grid.
-struct EquivalentCase {
-    const char* name;
-    std::string bytes;
-    std::string plain;
-};
-
-// Names the case in test output instead of dumping its bytes.
-void PrintTo(const EquivalentCase& c, std::ostream* os) {
-    *os << c.name;
-}
+INSTANTIATE_TEST_SUITE_P(LargeFiles, RejectedFile, testing::ValuesIn(LargeRejectedCases()),
+                         [](const testing::TestParamInfo<RejectedCase>& info) {
+                             return info.param.name;
+                         });
 
 class EquivalentFile : public testing::TestWithParam<EquivalentCase> {};
 
@@ -157,31 +54,9 @@ TEST_P(EquivalentFile, SameOutputAsThePlainFile) {
     EXPECT_EQ(run.exitStatus, 0);
 }
 
-std::string LowerCase(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'A' && ch <= 'F') {
-            ch = static_cast<char>(ch - 'A' + 'a');
-        }
-    }
-    return text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reader, EquivalentFile,
-    testing::Values(
-        EquivalentCase{"CrLfLineEnds", Replace(kNineFile, "\n", "\r\n"), kNineFile},
-        EquivalentCase{"CrInsideARow", "12\r" + kNineFile.substr(2), kNineFile},
-        EquivalentCase{"LastRowWithoutLf", WithoutLastLf(kNineFile), kNineFile},
-        EquivalentCase{"BlankLinesBeforeTheFirstRow", "\n\r\n\n" + kNineFile, kNineFile},
-        EquivalentCase{"MarkersInsideARow", "123x3456y2\n" + SolvedGridFile(3, 2).substr(7),
-                       kSixFile},
-        EquivalentCase{"MarkersBeforeTheLf", "123456x3y2\n" + SolvedGridFile(3, 2).substr(7),
-                       kSixFile},
-        EquivalentCase{"MarkersAfterTheLastLf", SolvedGridFile(3, 2) + "x3y2", kSixFile},
-        EquivalentCase{"LaterMarkerWins", "x2y4\nx4\n" + SolvedGridFile(4, 3) + "y3",
-                       "x4y3\n" + SolvedGridFile(4, 3)},
-        EquivalentCase{"LowerCaseLetters", "x3y4\n" + LowerCase(SolvedGridFile(3, 4)),
-                       "x3y4\n" + SolvedGridFile(3, 4)}),
-    [](const testing::TestParamInfo<EquivalentCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reader, EquivalentFile, testing::ValuesIn(EquivalentCases()),
+                         [](const testing::TestParamInfo<EquivalentCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

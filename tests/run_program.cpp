@@ -9,6 +9,12 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace {
+
+constexpr unsigned kRunSecondsLimit = 60;
+
+}  // namespace
+
 ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
@@ -25,6 +31,9 @@ ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& di
         if (chdir(directory.c_str()) != 0) {
             _exit(127);
         }
+        // A run that hangs is ended by the alarm, which survives exec, and so fails its test
+        // instead of stalling the suite.
+        alarm(kRunSecondsLimit);
         std::vector<char*> argv;
         std::string program = SUDOKU_EXECUTABLE;
         argv.push_back(program.data());

@@ -1,0 +1,107 @@
+// The whole program on paths that name no readable puzzle file, on awkward path names, and on
+// files far larger than any grid.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "expected_output.h"
+#include "run_program.h"
+#include "test_grids.h"
+
+namespace {
+
+const std::string kUnsupportedZero = "Error: unsupported size(0) 6,9,12,16 square required\n";
+
+struct PathCase {
+    std::string name;
+    std::string path;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Anything that is not a regular file has no length to reach, so it reads like an empty file,
+// and so does a path that cannot be opened at all.
+class PathWithoutAFile : public testing::TestWithParam<PathCase> {};
+
+TEST_P(PathWithoutAFile, ReadsLikeAnEmptyFile) {
+    const PathCase& c = GetParam();
+    const TempDir dir;
+    std::filesystem::create_directory(dir.path() + "/directory");
+    ASSERT_EQ(mkfifo((dir.path() + "/fifo").c_str(), 0600), 0);
+    dir.Write("p.txt", SolvedGridFile(3, 3));
+    const ProgramRun run = RunSudoku({c.path}, dir.path());
+    EXPECT_EQ(run.output, FailedRun(c.path, kUnsupportedZero));
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, PathWithoutAFile,
+    testing::Values(PathCase{"Directory", "directory"},
+                    // Opening a FIFO that no one writes to must not wait for a writer.
+                    PathCase{"FifoWithoutWriter", "fifo"}, PathCase{"DevNull", "/dev/null"},
+                    PathCase{"DevZero", "/dev/zero"}, PathCase{"Missing", "no such file.txt"},
+                    PathCase{"EmptyPath", ""}, PathCase{"InsideARegularFile", "p.txt/inside"},
+                    PathCase{"NameTooLong", std::string(300, 'n')}),
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+
+TEST(Hostile, FileWithoutReadPermission) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file; the paths that cannot be opened cover this";
+    }
+    const TempDir dir;
+    const std::string path = dir.Write("locked.txt", SolvedGridFile(3, 3));
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    const ProgramRun run = RunSudoku({"locked.txt"}, dir.path());
+    EXPECT_EQ(run.output, FailedRun("locked.txt", kUnsupportedZero));
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+// The path is handed on unchanged and printed as it is, whatever bytes it holds.
+class AwkwardPathName : public testing::TestWithParam<PathCase> {};
+
+TEST_P(AwkwardPathName, ReadAndEchoedUnchanged) {
+    const PathCase& c = GetParam();
+    const TempDir dir;
+    const std::filesystem::path full = std::filesystem::path(dir.path()) / c.path;
+    std::filesystem::create_directories(full.parent_path());
+    dir.Write(c.path, SolvedGridFile(3, 3));
+    const ProgramRun run = RunSudoku({c.path}, dir.path());
+    EXPECT_EQ(run.output, SuccessfulRun(c.path, 9, kNine, kAlreadyFull, true, kNine));
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostile, AwkwardPathName,
+    testing::Values(PathCase{"Spaces", " a puzzle file .txt"},
+                    PathCase{"SpacesInADirectory", "my puzzles/nine by nine.txt"},
+                    PathCase{"NonAscii",
+                             "r\xC3\xA4tsel/gr\xC3\xAF"
+                             "d \xE6\x95\xB0\xE7\x8B\xAC.txt"},
+                    PathCase{"NotUtf8", "\xFF\xFE\x80.txt"},
+                    PathCase{"PercentSigns", "%s %d %n.txt"}),
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+
+// 50 MB of markers before the first row: read through, the last of each letter wins.
+TEST(Hostile, FiftyMegabytesOfMarkersBeforeTheFirstRow) {
+    const TempDir dir;
+    std::string file;
+    constexpr std::size_t kMarkerPairs = 25'000'000;
+    file.reserve(2 * kMarkerPairs + 64);
+    for (std::size_t i = 0; i < kMarkerPairs; ++i) {
+        file += (i % 2 == 0) ? "x9" : "Y7";
+    }
+    file += "x3y2\n" + SolvedGridFile(3, 2);
+    dir.Write("p.txt", file);
+    const ProgramRun run = RunSudoku({"p.txt"}, dir.path());
+    EXPECT_EQ(run.output, SuccessfulRun("p.txt", 6, kSixWide, kAlreadyFull, true, kSixWide));
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+}  // namespace
