@@ -77,6 +77,7 @@ std::vector<RejectedCase> MakeRejectedCases() {
         RejectedCase{"TenthRowBlank", kNineFile + "\n",
                      "Error reading: line size mismatch 0 != 9\n"},
         RejectedCase{"LetterG", "12345678G\n", kInvalidNumber},
+        RejectedCase{"LowerCaseG", "12345678g\n", kInvalidNumber},
         RejectedCase{"Space", "1234 56789\n", kInvalidNumber},
         RejectedCase{"Tab", "1234\t56789\n", kInvalidNumber},
         RejectedCase{"Dot", "1234.6789\n", kInvalidNumber},
