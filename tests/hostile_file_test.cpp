@@ -91,12 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
 // 50 MB of markers before the first row: read through, the last of each letter wins.
 TEST(Hostile, FiftyMegabytesOfMarkersBeforeTheFirstRow) {
     const TempDir dir;
-    std::string file;
-    constexpr std::size_t kMarkerPairs = 25'000'000;
-    file.reserve(2 * kMarkerPairs + 64);
-    for (std::size_t i = 0; i < kMarkerPairs; ++i) {
-        file += (i % 2 == 0) ? "x9" : "Y7";
+    constexpr std::size_t kMarkerBytes = 50'000'000;
+    std::string file = "x9Y7";
+    while (file.size() < kMarkerBytes) {
+        file += file;  // doubling keeps building 50 MB cheap in unoptimised builds
     }
+    file.resize(kMarkerBytes);
     file += "x3y2\n" + SolvedGridFile(3, 2);
     dir.Write("p.txt", file);
     const ProgramRun run = RunSudoku({"p.txt"}, dir.path());
