@@ -1,7 +1,8 @@
 // Fuzzes the puzzle file reader on arbitrary bytes and checks what it promises: on failure
 // exactly one "Error" line and `size` untouched; on success no output, a supported size, blocks
-// that tile the grid, cell values 0 .. 15 with nothing stored past the grid, and the same
-// result when the grid is written back as a plain file and read again.
+// that tile the grid, cell values 0 .. 15 with nothing stored past the grid, and the same grid
+// again when it is written back as a plain file. CR bytes are dropped wherever they stand, so
+// the same bytes with a CR before each one must read exactly alike, messages included.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "grid/grid.h"
 #include "input_file.h"
@@ -43,25 +45,38 @@ class CapturedOutput {
     int descriptor_;
 };
 
+// Everything a reading leaves behind: result, size, block dimensions and what it printed.
 struct Reading {
+    static constexpr int kUntouchedSize = -7;
+
     std::unique_ptr<int[]> cells;
     int size = kUntouchedSize;
+    int blockX = 0;
+    int blockY = 0;
     std::string output;
-
-    static constexpr int kUntouchedSize = -7;
 };
 
-Reading Read(InputFile& input, CapturedOutput& output, const std::uint8_t* bytes,
-             std::size_t count) {
+Reading Read(InputFile& input, CapturedOutput& output, std::string_view bytes) {
     // Every run of the program starts with the block dimensions unset.
     s_blockSizeX = -1;
     s_blockSizeY = -1;
-    const char* path = input.Hold(bytes, count);
+    const char* path =
+        input.Hold(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     output.Clear();
     Reading reading;
     reading.cells = OpenPuzzle(path, reading.size);
     reading.output = output.Take();
+    reading.blockX = s_blockSizeX;
+    reading.blockY = s_blockSizeY;
     return reading;
+}
+
+bool SameReading(const Reading& a, const Reading& b) {
+    const bool sameCells =
+        (!a.cells && !b.cells) ||
+        (a.cells && b.cells && std::equal(a.cells.get(), a.cells.get() + kMaxCells, b.cells.get()));
+    return sameCells && a.size == b.size && a.blockX == b.blockX && a.blockY == b.blockY &&
+           a.output == b.output;
 }
 
 void CheckFailure(const Reading& reading) {
@@ -76,7 +91,7 @@ void CheckSuccess(const Reading& reading) {
     const int size = reading.size;
     Require(reading.output.empty(), "success printed something");
     Require(size == 6 || size == 9 || size == 12 || size == 16, "unsupported size accepted");
-    Require(s_blockSizeX >= 1 && s_blockSizeY >= 1 && s_blockSizeX * s_blockSizeY == size,
+    Require(reading.blockX >= 1 && reading.blockY >= 1 && reading.blockX * reading.blockY == size,
             "blocks do not tile the grid");
     for (int cell = 0; cell < kMaxCells; ++cell) {
         const int value = reading.cells[cell];
@@ -87,7 +102,7 @@ void CheckSuccess(const Reading& reading) {
 
 // The grid as the plainest file that spells it: one marker line, then the rows.
 std::string PlainFile(const Reading& reading) {
-    std::string file = "x" + std::to_string(s_blockSizeX) + "y" + std::to_string(s_blockSizeY);
+    std::string file = "x" + std::to_string(reading.blockX) + "y" + std::to_string(reading.blockY);
     for (int cell = 0; cell < reading.size * reading.size; ++cell) {
         if (cell % reading.size == 0) {
             file += '\n';
@@ -97,25 +112,31 @@ std::string PlainFile(const Reading& reading) {
     return file + '\n';
 }
 
+std::string WithCrBeforeEachByte(std::string_view bytes) {
+    std::string file;
+    file.reserve(2 * bytes.size());
+    for (const char byte : bytes) {
+        file += '\r';
+        file += byte;
+    }
+    return file;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t count) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t count) {
     static InputFile input;
     static CapturedOutput output;
-    const Reading reading = Read(input, output, bytes, count);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), count);
+    const Reading reading = Read(input, output, bytes);
+    Require(SameReading(reading, Read(input, output, WithCrBeforeEachByte(bytes))),
+            "a CR before each byte changes the reading");
     if (!reading.cells) {
         CheckFailure(reading);
         return 0;
     }
     CheckSuccess(reading);
-    const int blockX = s_blockSizeX;
-    const int blockY = s_blockSizeY;
-    const std::string plain = PlainFile(reading);
-    const Reading again =
-        Read(input, output, reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size());
-    Require(again.cells && again.size == reading.size && s_blockSizeX == blockX &&
-                s_blockSizeY == blockY &&
-                std::equal(again.cells.get(), again.cells.get() + kMaxCells, reading.cells.get()),
+    Require(SameReading(reading, Read(input, output, PlainFile(reading))),
             "the grid written back plainly reads differently");
     return 0;
 }
