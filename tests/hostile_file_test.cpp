@@ -35,6 +35,8 @@ TEST_P(PathWithoutAFile, ReadsLikeAnEmptyFile) {
     const TempDir dir;
     std::filesystem::create_directory(dir.path() + "/directory");
     ASSERT_EQ(mkfifo((dir.path() + "/fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop", dir.path() + "/loop");
+    std::filesystem::create_symlink("nowhere", dir.path() + "/dangling");
     dir.Write("p.txt", SolvedGridFile(3, 3));
     const ProgramRun run = RunSudoku({c.path}, dir.path());
     EXPECT_EQ(run.output, FailedRun(c.path, kUnsupportedZero));
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"FifoWithoutWriter", "fifo"}, PathCase{"DevNull", "/dev/null"},
                     PathCase{"DevZero", "/dev/zero"}, PathCase{"Missing", "no such file.txt"},
                     PathCase{"EmptyPath", ""}, PathCase{"InsideARegularFile", "p.txt/inside"},
-                    PathCase{"NameTooLong", std::string(300, 'n')}),
+                    PathCase{"NameTooLong", std::string(300, 'n')}, PathCase{"SymlinkLoop", "loop"},
+                    PathCase{"DanglingSymlink", "dangling"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
 TEST(Hostile, FileWithoutReadPermission) {
