@@ -100,6 +100,7 @@ TEST_P(AcceptedExampleRun, VerdictAndEveryClueKept) {
     EXPECT_EQ(*std::prev(finished), c.verdict);
 
     const std::vector<std::string> start = GridAt(lines, 3);
+    ASSERT_FALSE(start.empty()) << run.output;
     const auto finalAt = static_cast<std::size_t>(std::distance(lines.begin(), finished)) + 1;
     const std::vector<std::string> final = GridAt(lines, finalAt);
     ASSERT_EQ(finalAt + final.size(), lines.size()) << "the final grid ends the output";
