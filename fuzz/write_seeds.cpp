@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         std::ifstream example(argv[i], std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(example), {}};
-        WriteSeed(dir, "example-" + std::filesystem::path(argv[i]).filename().string(), bytes);
+        const std::filesystem::path path = argv[i];
+        WriteSeed(
+            dir,
+            "example-" + path.parent_path().filename().string() + "-" + path.filename().string(),
+            bytes);
     }
     return 0;
 }
