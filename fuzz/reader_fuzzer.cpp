@@ -20,30 +20,26 @@
 namespace {
 
 // Standard output goes to an in-memory file so that each input's messages can be read back.
-class CapturedOutput {
-  public:
-    CapturedOutput() : descriptor_(memfd_create("sudoku-fuzz-output", 0)) {
-        Require(descriptor_ >= 0 && dup2(descriptor_, STDOUT_FILENO) >= 0,
-                "cannot capture standard output");
-    }
+void CaptureStandardOutput() {
+    const int descriptor = memfd_create("sudoku-fuzz-output", 0);
+    Require(descriptor >= 0 && dup2(descriptor, STDOUT_FILENO) >= 0,
+            "cannot capture standard output");
+    close(descriptor);
+}
 
-    void Clear() {
-        Require(std::fseek(stdout, 0, SEEK_SET) == 0 && ftruncate(STDOUT_FILENO, 0) == 0,
-                "cannot clear captured output");
-    }
+void ClearOutput() {
+    Require(std::fseek(stdout, 0, SEEK_SET) == 0 && ftruncate(STDOUT_FILENO, 0) == 0,
+            "cannot clear captured output");
+}
 
-    std::string Take() {
-        Require(std::fflush(stdout) == 0, "cannot flush standard output");
-        const off_t length = lseek(STDOUT_FILENO, 0, SEEK_CUR);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        Require(pread(STDOUT_FILENO, text.data(), text.size(), 0) == length,
-                "cannot read captured output");
-        return text;
-    }
-
-  private:
-    int descriptor_;
-};
+std::string TakeOutput() {
+    Require(std::fflush(stdout) == 0, "cannot flush standard output");
+    const off_t length = lseek(STDOUT_FILENO, 0, SEEK_CUR);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    Require(pread(STDOUT_FILENO, text.data(), text.size(), 0) == length,
+            "cannot read captured output");
+    return text;
+}
 
 // Everything a reading leaves behind: result, size, block dimensions and what it printed.
 struct Reading {
@@ -56,16 +52,16 @@ struct Reading {
     std::string output;
 };
 
-Reading Read(InputFile& input, CapturedOutput& output, std::string_view bytes) {
+Reading Read(InputFile& input, std::string_view bytes) {
     // Every run of the program starts with the block dimensions unset.
     s_blockSizeX = -1;
     s_blockSizeY = -1;
     const char* path =
         input.Hold(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    output.Clear();
+    ClearOutput();
     Reading reading;
     reading.cells = OpenPuzzle(path, reading.size);
-    reading.output = output.Take();
+    reading.output = TakeOutput();
     reading.blockX = s_blockSizeX;
     reading.blockY = s_blockSizeY;
     return reading;
@@ -124,19 +120,23 @@ std::string WithCrBeforeEachByte(std::string_view bytes) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    CaptureStandardOutput();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t count) {
     static InputFile input;
-    static CapturedOutput output;
     const std::string_view bytes(reinterpret_cast<const char*>(data), count);
-    const Reading reading = Read(input, output, bytes);
-    Require(SameReading(reading, Read(input, output, WithCrBeforeEachByte(bytes))),
+    const Reading reading = Read(input, bytes);
+    Require(SameReading(reading, Read(input, WithCrBeforeEachByte(bytes))),
             "a CR before each byte changes the reading");
     if (!reading.cells) {
         CheckFailure(reading);
         return 0;
     }
     CheckSuccess(reading);
-    Require(SameReading(reading, Read(input, output, PlainFile(reading))),
+    Require(SameReading(reading, Read(input, PlainFile(reading))),
             "the grid written back plainly reads differently");
     return 0;
 }
