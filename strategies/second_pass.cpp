@@ -1,49 +1,56 @@
 #include "strategies/second_pass.h"
 
-#include "grid/unit_queries.h"
+#include <array>
+
+#include "strategies/unit_masks.h"
 
 namespace {
 
-constexpr int kNoPlace = -1;
-constexpr int kSeveralPlaces = -2;
-
-bool IsPossiblePlace(const int* puzzle, int size, int bx, int by, int cell, int number) {
-    return puzzle[cell] <= 0 && !IsNumInBlock(puzzle, size, bx, by, number) &&
-           !IsNumInRow(puzzle, size, cell / size, number) &&
-           !IsNumInCol(puzzle, size, cell % size, number);
-}
-
-// The one cell of block (bx, by) that can take `number`, or kNoPlace, or kSeveralPlaces; the
-// scan stops at the second possible place.
-int SolePlace(const int* puzzle, int size, int bx, int by, int number) {
-    int place = kNoPlace;
+// Scans the numbers of block (bx, by) in ascending order. The possible places of every number
+// are taken once, when the block is reached: placements inside the block only fill cells and
+// add numbers that the later numbers are not, so a number's places can then only lose the
+// cells filled meanwhile.
+bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
+    std::array<int, kMaxSize> cells{};
+    std::array<Mask, kMaxSize> places{};  // places[k]: slots of the empty cells that can take k + 1
+    Mask open = 0;
     for (int i = 0; i < s_blockSizeY; ++i) {
         for (int j = 0; j < s_blockSizeX; ++j) {
+            const int slot = i * s_blockSizeX + j;
             const int cell = BlockCellIndex(size, bx, by, i, j);
-            if (IsPossiblePlace(puzzle, size, bx, by, cell, number)) {
-                if (place != kNoPlace) {
-                    return kSeveralPlaces;
-                }
-                place = cell;
+            cells[slot] = cell;
+            if (puzzle[cell] > 0) {
+                continue;
+            }
+            open |= Mask{1} << slot;
+            for (Mask m = CellCandidates(masks, size, cell / size, cell % size); m != 0;
+                 m = ClearLowBit(m)) {
+                places[LowNumber(m) - 1] |= Mask{1} << slot;
             }
         }
     }
-    return place;
+    bool changed = false;
+    for (int number = 1; number <= size && open != 0; ++number) {
+        const Mask place = places[number - 1] & open;
+        if (HasOneBit(place)) {
+            const int cell = cells[LowNumber(place) - 1];
+            puzzle[cell] = number;
+            AddToUnitMasks(masks, cell / size, cell % size, number);
+            open &= ~place;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 }  // namespace
 
 bool SecondPass(int* puzzle, int size) {
+    UnitMasks masks = ReadUnitMasks(puzzle, size);
     bool changed = false;
     for (int by = 0; by < s_blockSizeX; ++by) {
         for (int bx = 0; bx < s_blockSizeY; ++bx) {
-            for (int number = 1; number <= size; ++number) {
-                const int place = SolePlace(puzzle, size, bx, by, number);
-                if (place >= 0) {
-                    puzzle[place] = number;
-                    changed = true;
-                }
-            }
+            changed |= FillSolePlaces(puzzle, size, masks, bx, by);
         }
     }
     return changed;

@@ -1,0 +1,171 @@
+#include "strategies/search/board.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace search {
+namespace {
+
+// Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
+// number down to one place in a unit (kMaxCells + unit * 16 + k).
+struct Pending {
+    Pending() {}  // the items are written before they are read; no need to clear them
+    std::array<std::uint16_t, kMaxCells + kMaxUnits * kMaxSize> items;
+    int count = 0;
+};
+
+struct Propagation {
+    Board& board;
+    const Layout& layout;
+    Pending pending{};
+
+    void Push(int cell) { pending.items[pending.count++] = static_cast<std::uint16_t>(cell); }
+    void PushSinglePlace(int unit, int k) {
+        pending.items[pending.count++] =
+            static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
+    }
+
+    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
+    // possibility.
+    bool Eliminate(int cell, int k) {
+        const std::uint16_t bit = static_cast<std::uint16_t>(1U << k);
+        std::uint16_t& m = board.candidates[cell];
+        m = static_cast<std::uint16_t>(m & ~bit);
+        if (m == 0) {
+            return false;
+        }
+        if (HasOneBit(m)) {
+            Push(cell);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int unit = layout.cellUnits[cell][i];
+            std::uint16_t& p = board.places[unit * layout.size + k];
+            p = static_cast<std::uint16_t>(p & ~(1U << layout.cellSlots[cell][i]));
+            if (p == 0) {
+                return false;
+            }
+            if (HasOneBit(p)) {
+                PushSinglePlace(unit, k);
+            }
+        }
+        return true;
+    }
+
+    bool Assign(int cell, int k) {
+        board.value[cell] = static_cast<std::uint8_t>(k + 1);
+        --board.open;
+        for (Mask other = board.candidates[cell] & ~(1U << k); other != 0;
+             other = ClearLowBit(other)) {
+            if (!Eliminate(cell, LowNumber(other) - 1)) {
+                return false;
+            }
+        }
+        const Mask bit = 1U << k;
+        const auto& peers = layout.peers[cell];
+        for (int i = 0; i < layout.peerCount[cell]; ++i) {
+            const int peer = peers[i];
+            if ((board.candidates[peer] & bit) != 0) {
+                if (board.value[peer] != 0 || !Eliminate(peer, k)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool Run() {
+        while (pending.count > 0) {
+            const int item = pending.items[--pending.count];
+            if (item < kMaxCells) {
+                if (board.value[item] == 0 &&
+                    !Assign(item, LowNumber(board.candidates[item]) - 1)) {
+                    return false;
+                }
+                continue;
+            }
+            const int unit = (item - kMaxCells) / kMaxSize;
+            const int k = (item - kMaxCells) % kMaxSize;
+            const std::uint16_t p = board.places[unit * layout.size + k];
+            const int cell = layout.unitCells[unit][LowNumber(p) - 1];
+            if (board.value[cell] == 0 && !Assign(cell, k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void CopyBoard(Board& to, const Board& from, const Layout& layout) {
+    std::memcpy(to.candidates.data(), from.candidates.data(), sizeof(std::uint16_t) * layout.cells);
+    std::memcpy(to.places.data(), from.places.data(),
+                sizeof(std::uint16_t) * layout.units * layout.size);
+    std::memcpy(to.value.data(), from.value.data(), layout.cells);
+    to.open = from.open;
+}
+
+bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
+    std::array<Mask, kMaxUnits> present{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (puzzle[cell] > 0) {
+            for (const int unit : layout.cellUnits[cell]) {
+                present[unit] |= NumberBit(puzzle[cell]);
+            }
+        }
+    }
+    const Mask all = AllNumbers(layout.size);
+    std::fill_n(board.places.begin(), layout.units * layout.size, 0);
+    Propagation propagation{board, layout};
+    board.open = 0;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        const auto& units = layout.cellUnits[cell];
+        Mask m = 0;
+        if (puzzle[cell] > 0) {
+            board.value[cell] = static_cast<std::uint8_t>(puzzle[cell]);
+            m = NumberBit(puzzle[cell]);
+        } else {
+            board.value[cell] = 0;
+            m = all & ~(present[units[0]] | present[units[1]] | present[units[2]]);
+            if (m == 0) {
+                return false;
+            }
+            ++board.open;
+            if (HasOneBit(m)) {
+                propagation.Push(cell);
+            }
+        }
+        board.candidates[cell] = static_cast<std::uint16_t>(m);
+        for (int i = 0; i < 3; ++i) {
+            const auto slot = static_cast<std::uint16_t>(1U << layout.cellSlots[cell][i]);
+            for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+                board.places[units[i] * layout.size + LowNumber(left) - 1] |= slot;
+            }
+        }
+    }
+    for (int unit = 0; unit < layout.units; ++unit) {
+        for (int k = 0; k < layout.size; ++k) {
+            const Mask places = board.places[unit * layout.size + k];
+            if (places == 0) {
+                return false;
+            }
+            if (HasOneBit(places) &&
+                board.value[layout.unitCells[unit][LowNumber(places) - 1]] == 0) {
+                propagation.PushSinglePlace(unit, k);
+            }
+        }
+    }
+    return propagation.Run();
+}
+
+bool Restrict(Board& board, const Layout& layout, int cell, Mask keep) {
+    Propagation propagation{board, layout};
+    for (Mask drop = board.candidates[cell] & ~keep; drop != 0; drop = ClearLowBit(drop)) {
+        if (!propagation.Eliminate(cell, LowNumber(drop) - 1)) {
+            return false;
+        }
+    }
+    return propagation.Run();
+}
+
+}  // namespace search

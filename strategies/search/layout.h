@@ -1,0 +1,34 @@
+// The units of every cell and the peers it sees, for one grid size and block shape.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "grid/grid.h"
+
+namespace search {
+
+inline constexpr int kMaxUnits = 3 * kMaxSize;
+// A cell of a 16 x 16 grid sees 15 cells in its row, 15 in its column and at most 9 more in its
+// block.
+inline constexpr int kMaxPeers = 39;
+
+// Units are numbered rows 0 .. size - 1, columns size .. 2 size - 1, then the blocks row by row
+// of blocks. A cell's slot in a unit is its position in that unit's scan order.
+struct Layout {
+    int size = 0;
+    int cells = 0;
+    int units = 0;
+    std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
+    std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};
+    std::array<std::array<std::uint8_t, 3>, kMaxCells> cellSlots{};
+    std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
+    std::array<std::uint8_t, kMaxCells> peerCount{};
+};
+
+// The layout of a size x size grid with blocks `blockX` columns wide and `blockY` rows tall,
+// built on first use and kept until another shape is asked for; null when the shape makes no
+// grid (size outside 1 .. 16, or blockX * blockY != size).
+const Layout* LayoutFor(int size, int blockX, int blockY);
+
+}  // namespace search
