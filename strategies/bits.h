@@ -12,8 +12,13 @@ inline Mask NumberBit(int number) {
 inline Mask AllNumbers(int size) {
     return (Mask{1} << size) - 1;
 }
+// For masks below 2^16, which every set of numbers or places is. Written out because where the
+// target has no popcount instruction std::popcount becomes a library call.
 inline int CountBits(Mask m) {
-    return std::popcount(m);
+    m = m - ((m >> 1) & 0x5555U);
+    m = (m & 0x3333U) + ((m >> 2) & 0x3333U);
+    m = (m + (m >> 4)) & 0x0F0FU;
+    return static_cast<int>((m + (m >> 8)) & 0x1FU);
 }
 inline bool HasOneBit(Mask m) {
     return m != 0 && (m & (m - 1)) == 0;

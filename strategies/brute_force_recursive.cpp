@@ -10,7 +10,7 @@ namespace {
 // Branches the own search may try before the SAT solver takes over. It settles every 9 x 9
 // puzzle and ordinary larger ones far below this; only a hard tail of 16 x 16 puzzles reaches
 // it, after a few milliseconds.
-constexpr long kSearchBudget = 20000;
+constexpr long kSearchBudget = 2000;
 
 bool AnyEmptyCell(const int* puzzle, const search::Layout& layout) {
     for (int cell = 0; cell < layout.cells; ++cell) {
