@@ -9,18 +9,24 @@ bool FirstPass(int* puzzle, int size, bool& error) {
     UnitMasks masks = ReadUnitMasks(puzzle, size);
     int placed = 0;
     for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
+        // The block advances every s_blockSizeX columns; counted rather than divided.
+        int block = (r / s_blockSizeY) * s_blockSizeY;
+        for (int c = 0, inBlock = 0; c < size; ++c, ++inBlock) {
+            if (inBlock == s_blockSizeX) {
+                inBlock = 0;
+                ++block;
+            }
             int& cell = puzzle[r * size + c];
             if (cell > 0) {
                 continue;
             }
-            const Mask candidates = CellCandidates(masks, size, r, c);
+            const Mask candidates = CellCandidates(masks, size, r, c, block);
             if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
             } else if (HasOneBit(candidates)) {
                 cell = LowNumber(candidates);
-                AddToUnitMasks(masks, r, c, cell);
+                AddToUnitMasks(masks, r, c, block, cell);
                 ++placed;
             }
         }

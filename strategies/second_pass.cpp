@@ -11,6 +11,7 @@ namespace {
 // add numbers that the later numbers are not, so a number's places can then only lose the
 // cells filled meanwhile.
 bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
+    const int block = by * s_blockSizeY + bx;
     std::array<int, kMaxSize> cells{};
     std::array<Mask, kMaxSize> places{};  // places[k]: slots of the empty cells that can take k + 1
     Mask open = 0;
@@ -23,8 +24,9 @@ bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
                 continue;
             }
             open |= Mask{1} << slot;
-            for (Mask m = CellCandidates(masks, size, cell / size, cell % size); m != 0;
-                 m = ClearLowBit(m)) {
+            const int r = by * s_blockSizeY + i;
+            const int c = bx * s_blockSizeX + j;
+            for (Mask m = CellCandidates(masks, size, r, c, block); m != 0; m = ClearLowBit(m)) {
                 places[LowNumber(m) - 1] |= Mask{1} << slot;
             }
         }
@@ -33,9 +35,10 @@ bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
     for (int number = 1; number <= size && open != 0; ++number) {
         const Mask place = places[number - 1] & open;
         if (HasOneBit(place)) {
-            const int cell = cells[LowNumber(place) - 1];
-            puzzle[cell] = number;
-            AddToUnitMasks(masks, cell / size, cell % size, number);
+            const int slot = LowNumber(place) - 1;
+            puzzle[cells[slot]] = number;
+            AddToUnitMasks(masks, by * s_blockSizeY + slot / s_blockSizeX,
+                           bx * s_blockSizeX + slot % s_blockSizeX, block, number);
             open &= ~place;
             changed = true;
         }

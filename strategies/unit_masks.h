@@ -15,16 +15,18 @@ struct UnitMasks {
         block{};  // block row by and block column bx at by * s_blockSizeY + bx
 };
 
-inline int BlockOfCell(int r, int c) {
-    return (r / s_blockSizeY) * s_blockSizeY + c / s_blockSizeX;
-}
-
 UnitMasks ReadUnitMasks(const int* puzzle, int size);
 
-// Records a number just written into the empty cell (r, c).
-void AddToUnitMasks(UnitMasks& masks, int r, int c, int number);
+// Records a number just written into the empty cell (r, c) of block `block`.
+inline void AddToUnitMasks(UnitMasks& masks, int r, int c, int block, int number) {
+    const Mask bit = NumberBit(number);
+    masks.row[r] |= bit;
+    masks.col[c] |= bit;
+    masks.block[block] |= bit;
+}
 
-// The candidates of an empty cell (r, c): the numbers absent from its row, column and block.
-inline Mask CellCandidates(const UnitMasks& masks, int size, int r, int c) {
-    return AllNumbers(size) & ~(masks.row[r] | masks.col[c] | masks.block[BlockOfCell(r, c)]);
+// The candidates of an empty cell (r, c) of block `block`: the numbers absent from its row,
+// column and block.
+inline Mask CellCandidates(const UnitMasks& masks, int size, int r, int c, int block) {
+    return AllNumbers(size) & ~(masks.row[r] | masks.col[c] | masks.block[block]);
 }
