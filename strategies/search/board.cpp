@@ -9,15 +9,17 @@ namespace {
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
 // number down to one place in a unit (kMaxCells + unit * 16 + k).
 struct Pending {
-    Pending() {}  // the items are written before they are read; no need to clear them
-    std::array<std::uint16_t, kMaxCells + kMaxUnits * kMaxSize> items;
+    // The items are written before they are read, so they are not cleared.
+    std::array<std::uint16_t, kMaxCells + kMaxPlaces> items;
     int count = 0;
 };
 
 struct Propagation {
+    Propagation(Board& b, const Layout& l) : board(b), layout(l) {}
+
     Board& board;
     const Layout& layout;
-    Pending pending{};
+    Pending pending;
 
     void Push(int cell) { pending.items[pending.count++] = static_cast<std::uint16_t>(cell); }
     void PushSinglePlace(int unit, int k) {
@@ -28,7 +30,7 @@ struct Propagation {
     // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
     // possibility.
     bool Eliminate(int cell, int k) {
-        const std::uint16_t bit = static_cast<std::uint16_t>(1U << k);
+        const auto bit = static_cast<std::uint16_t>(1U << k);
         std::uint16_t& m = board.candidates[cell];
         m = static_cast<std::uint16_t>(m & ~bit);
         if (m == 0) {
@@ -68,6 +70,46 @@ struct Propagation {
                 if (board.value[peer] != 0 || !Eliminate(peer, k)) {
                     return false;
                 }
+            }
+        }
+        return true;
+    }
+
+    // Removes number k + 1 from the cells at `slots` of a unit, which must all be open.
+    bool EliminateAt(int unit, Mask slots, int k) {
+        for (; slots != 0; slots = ClearLowBit(slots)) {
+            const int cell = layout.unitCells[unit][LowNumber(slots) - 1];
+            if (board.value[cell] != 0 || !Eliminate(cell, k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool SweepIntersections() {
+        const int size = layout.size;
+        for (int i = 0; i < layout.intersectionCount; ++i) {
+            const Intersection& x = layout.intersections[i];
+            const std::uint16_t* inBlock = &board.places[x.block * size];
+            const std::uint16_t* inLine = &board.places[x.line * size];
+            // Numbers confined to the meeting in one unit but not in the other.
+            Mask act = 0;
+            for (int k = 0; k < size; ++k) {
+                const bool blockConfined = (inBlock[k] & ~x.blockSlots) == 0;
+                const bool lineConfined = (inLine[k] & ~x.lineSlots) == 0;
+                act |= static_cast<Mask>(blockConfined != lineConfined) << k;
+            }
+            for (; act != 0; act = ClearLowBit(act)) {
+                const int k = LowNumber(act) - 1;
+                const Mask blockRest = inBlock[k] & ~Mask{x.blockSlots};
+                const Mask lineRest = inLine[k] & ~Mask{x.lineSlots};
+                if (blockRest == 0 ? !EliminateAt(x.line, lineRest, k)
+                                   : !EliminateAt(x.block, blockRest, k)) {
+                    return false;
+                }
+            }
+            if (!Run()) {
+                return false;
             }
         }
         return true;
@@ -166,6 +208,11 @@ bool Restrict(Board& board, const Layout& layout, int cell, Mask keep) {
         }
     }
     return propagation.Run();
+}
+
+bool ApplyLockedCandidates(Board& board, const Layout& layout) {
+    Propagation propagation{board, layout};
+    return propagation.SweepIntersections();
 }
 
 }  // namespace search

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "strategies/bits.h"
@@ -10,13 +11,17 @@
 
 namespace search {
 
+inline constexpr std::size_t kMaxPlaces = static_cast<std::size_t>(kMaxUnits) * kMaxSize;
+
+// Only the entries of the grid's cells and units are used; LoadBoard and CopyBoard write all of
+// them, so a board is left uninitialised until then (a search makes one per branch).
 struct Board {
-    std::array<std::uint16_t, kMaxCells> candidates{};  // a placed cell keeps its number
-    // places[unit * size + k]: bit s set when the unit's cell at slot s can hold k + 1 (or holds
-    // it)
-    std::array<std::uint16_t, kMaxUnits * kMaxSize> places{};
-    std::array<std::uint8_t, kMaxCells> value{};  // 0 while the cell is open
-    int open = 0;                                 // cells still without a number
+    std::array<std::uint16_t, kMaxCells> candidates;  // a placed cell keeps its own number
+    // places[unit * size + k]: bit s is set when the unit's cell at slot s can hold, or holds,
+    // the number k + 1
+    std::array<std::uint16_t, kMaxPlaces> places;
+    std::array<std::uint8_t, kMaxCells> value;  // 0 while the cell is open
+    int open;                                   // cells still without a number
 };
 
 void CopyBoard(Board& to, const Board& from, const Layout& layout);
@@ -30,5 +35,11 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 // numbers that no completion of the board can hold are removed, so the completions stay the
 // same. False when the board has no completion left.
 bool Restrict(Board& board, const Layout& layout, int cell, Mask keep);
+
+// Where a number's places in a block all lie in one row or column, no other cell of that line
+// can hold it, and the other way round: one sweep over every block's meeting with a row or a
+// column removes those numbers and propagates. Like Restrict, it keeps the completions, and
+// false means there is none.
+bool ApplyLockedCandidates(Board& board, const Layout& layout);
 
 }  // namespace search

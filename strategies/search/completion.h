@@ -1,4 +1,4 @@
-// Depth-first searches for completions of a propagated board.
+// The depth-first search for the first completion of a propagated board in cell order.
 #pragma once
 
 #include "strategies/search/board.h"
@@ -7,16 +7,13 @@ namespace search {
 
 enum class Outcome { kFound, kNone, kGaveUp };
 
-// Looks for any completion, branching on an open cell with the fewest candidates. kFound leaves
-// the completion in `board`. Every branch tried costs one unit of `budget`; kGaveUp when it has
-// run out, with `board` in no particular state.
-Outcome FindCompletion(Board& board, const Layout& layout, long& budget);
-
-// The smallest completion in cell order: the numbers of the open cells, taken in cell index
-// order, compared lexicographically. It takes any completion as a witness, then settles the
-// cells in index order: while some completion has a smaller number in the cell than the
-// witness, that completion becomes the witness; then the cell keeps the witness's number.
-// kFound leaves the smallest completion in `board`; budget as for FindCompletion.
-Outcome FindSmallestCompletion(Board& board, const Layout& layout, long& budget);
+// The first completion in cell order: the one whose numbers for the open cells, taken in cell
+// index order, are smallest. It branches on the first open cell at or after `from` (every cell
+// before it must be placed), trying its candidates in ascending order, and propagates after
+// every choice; since propagation removes only numbers that no completion of the branch holds,
+// the branches meet the completions in the same order as without it. kFound leaves the
+// completion in `board`, kNone leaves `board` in no particular state. Every branch costs one
+// unit of `budget`; kGaveUp when it has run out.
+Outcome FindFirstCompletion(Board& board, const Layout& layout, int from, long& budget);
 
 }  // namespace search

@@ -37,6 +37,30 @@ void Build(Layout& layout, int size, int blockX, int blockY) {
     }
 }
 
+void AddIntersections(Layout& layout, int size, int blockX, int blockY) {
+    const auto add = [&layout](int block, int line, int blockSlots, int lineSlots) {
+        layout.intersections[layout.intersectionCount++] = {
+            static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(line),
+            static_cast<std::uint16_t>(blockSlots), static_cast<std::uint16_t>(lineSlots)};
+    };
+    for (int block = 0; block < size; ++block) {
+        const int by = block / blockY;
+        const int bx = block % blockY;
+        for (int i = 0; i < blockY; ++i) {
+            add(2 * size + block, by * blockY + i, ((1 << blockX) - 1) << (i * blockX),
+                ((1 << blockX) - 1) << (bx * blockX));
+        }
+        for (int j = 0; j < blockX; ++j) {
+            int blockSlots = 0;
+            for (int i = 0; i < blockY; ++i) {
+                blockSlots |= 1 << (i * blockX + j);
+            }
+            add(2 * size + block, size + bx * blockX + j, blockSlots,
+                ((1 << blockY) - 1) << (by * blockY));
+        }
+    }
+}
+
 }  // namespace
 
 const Layout* LayoutFor(int size, int blockX, int blockY) {
@@ -49,6 +73,7 @@ const Layout* LayoutFor(int size, int blockX, int blockY) {
     if (layout.size != size || builtX != blockX || builtY != blockY) {
         layout = Layout{};
         Build(layout, size, blockX, blockY);
+        AddIntersections(layout, size, blockX, blockY);
         builtX = blockX;
         builtY = blockY;
     }

@@ -13,6 +13,17 @@ inline constexpr int kMaxUnits = 3 * kMaxSize;
 // block.
 inline constexpr int kMaxPeers = 39;
 
+// Where a block meets a row or a column: the slots of the shared cells in either unit.
+struct Intersection {
+    std::uint8_t block = 0;
+    std::uint8_t line = 0;
+    std::uint16_t blockSlots = 0;
+    std::uint16_t lineSlots = 0;
+};
+
+// Each block meets s_blockSizeY rows and s_blockSizeX columns.
+inline constexpr int kMaxIntersections = kMaxSize * (kMaxSize + 1);
+
 // Units are numbered rows 0 .. size - 1, columns size .. 2 size - 1, then the blocks row by row
 // of blocks. A cell's slot in a unit is its position in that unit's scan order.
 struct Layout {
@@ -24,6 +35,8 @@ struct Layout {
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellSlots{};
     std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
     std::array<std::uint8_t, kMaxCells> peerCount{};
+    std::array<Intersection, kMaxIntersections> intersections{};
+    int intersectionCount = 0;
 };
 
 // The layout of a size x size grid with blocks `blockX` columns wide and `blockY` rows tall,

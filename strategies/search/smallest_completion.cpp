@@ -41,13 +41,14 @@ bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
 
 // The smallest valid completion in cell order, left in `board`; false when there is none.
 bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudget, Board& board) {
-    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle)) {
+    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle) ||
+        !ApplyLockedCandidates(board, layout)) {
         return false;
     }
     Board start;
     CopyBoard(start, board, layout);
     long budget = searchBudget;
-    const Outcome outcome = FindSmallestCompletion(board, layout, budget);
+    const Outcome outcome = FindFirstCompletion(board, layout, 0, budget);
     if (outcome != Outcome::kGaveUp) {
         return outcome == Outcome::kFound;
     }
