@@ -27,22 +27,13 @@ struct Propagation {
             static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
     }
 
-    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
-    // possibility.
-    bool Eliminate(int cell, int k) {
-        const auto bit = static_cast<std::uint16_t>(1U << k);
-        std::uint16_t& m = board.candidates[cell];
-        m = static_cast<std::uint16_t>(m & ~bit);
-        if (m == 0) {
-            return false;
-        }
-        if (HasOneBit(m)) {
-            Push(cell);
-        }
+    // Takes the cell out of the places of number k + 1 in its three units; false when a unit is
+    // left without a place for it.
+    bool RemovePlaces(int cell, int k) {
         for (int i = 0; i < 3; ++i) {
             const int unit = layout.cellUnits[cell][i];
-            std::uint16_t& p = board.places[unit * layout.size + k];
-            p = static_cast<std::uint16_t>(p & ~(1U << layout.cellSlots[cell][i]));
+            std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
+            p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
             if (p == 0) {
                 return false;
             }
@@ -53,16 +44,31 @@ struct Propagation {
         return true;
     }
 
+    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
+    // possibility.
+    bool Eliminate(int cell, int k) {
+        std::uint16_t& m = board.candidates[cell];
+        m = static_cast<std::uint16_t>(m & ~(1U << k));
+        if (m == 0) {
+            return false;
+        }
+        if (HasOneBit(m)) {
+            Push(cell);
+        }
+        return RemovePlaces(cell, k);
+    }
+
     bool Assign(int cell, int k) {
+        const Mask bit = 1U << k;
         board.value[cell] = static_cast<std::uint8_t>(k + 1);
         --board.open;
-        for (Mask other = board.candidates[cell] & ~(1U << k); other != 0;
-             other = ClearLowBit(other)) {
-            if (!Eliminate(cell, LowNumber(other) - 1)) {
+        Mask other = board.candidates[cell] & ~bit;
+        board.candidates[cell] = static_cast<std::uint16_t>(bit);
+        for (; other != 0; other = ClearLowBit(other)) {
+            if (!RemovePlaces(cell, LowNumber(other) - 1)) {
                 return false;
             }
         }
-        const Mask bit = 1U << k;
         const auto& peers = layout.peers[cell];
         for (int i = 0; i < layout.peerCount[cell]; ++i) {
             const int peer = peers[i];

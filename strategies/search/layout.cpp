@@ -21,6 +21,11 @@ void Build(Layout& layout, int size, int blockX, int blockY) {
                                   static_cast<std::uint8_t>(slot)};
     }
     for (int cell = 0; cell < layout.cells; ++cell) {
+        for (int i = 0; i < 3; ++i) {
+            layout.placeBase[cell][i] =
+                static_cast<std::uint16_t>(layout.cellUnits[cell][i] * size);
+            layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << layout.cellSlots[cell][i]);
+        }
         std::array<bool, kMaxCells> seen{};
         seen[cell] = true;
         int count = 0;

@@ -33,6 +33,10 @@ struct Layout {
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellSlots{};
+    // For each of the cell's units: unit * size, where the unit's numbers start in a table of
+    // unit * size + k entries, and the bit of the cell's slot.
+    std::array<std::array<std::uint16_t, 3>, kMaxCells> placeBase{};
+    std::array<std::array<std::uint16_t, 3>, kMaxCells> slotBit{};
     std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
     std::array<std::uint8_t, kMaxCells> peerCount{};
     std::array<Intersection, kMaxIntersections> intersections{};
