@@ -6,42 +6,58 @@
 
 namespace {
 
-// Scans the numbers of block (bx, by) in ascending order. The possible places of every number
-// are taken once, when the block is reached: placements inside the block only fill cells and
-// add numbers that the later numbers are not, so a number's places can then only lose the
-// cells filled meanwhile.
+// Scans the numbers of block (bx, by) in ascending order. A number's possible places are the
+// block's empty cells whose row and column both lack it. Writing a number fills one cell and
+// adds only that number to its units, so the candidates taken when the block is reached stay
+// right for every later number; only the filled cell drops out of their places.
 bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
     const int block = by * s_blockSizeY + bx;
-    std::array<int, kMaxSize> cells{};
-    std::array<Mask, kMaxSize> places{};  // places[k]: slots of the empty cells that can take k + 1
+    Mask numbers = AllNumbers(size) & ~masks.block[block];  // not yet scanned and not in the block
+    if (numbers == 0) {
+        return false;
+    }
+    const int top = by * s_blockSizeY;
+    const int left = bx * s_blockSizeX;
+    std::array<Mask, kMaxSize> candidates{};
     Mask open = 0;
     for (int i = 0; i < s_blockSizeY; ++i) {
         for (int j = 0; j < s_blockSizeX; ++j) {
-            const int slot = i * s_blockSizeX + j;
-            const int cell = BlockCellIndex(size, bx, by, i, j);
-            cells[slot] = cell;
-            if (puzzle[cell] > 0) {
-                continue;
-            }
-            open |= Mask{1} << slot;
-            const int r = by * s_blockSizeY + i;
-            const int c = bx * s_blockSizeX + j;
-            for (Mask m = CellCandidates(masks, size, r, c, block); m != 0; m = ClearLowBit(m)) {
-                places[LowNumber(m) - 1] |= Mask{1} << slot;
+            if (puzzle[(top + i) * size + left + j] <= 0) {
+                const int slot = i * s_blockSizeX + j;
+                open |= Mask{1} << slot;
+                candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
             }
         }
     }
     bool changed = false;
-    for (int number = 1; number <= size && open != 0; ++number) {
-        const Mask place = places[number - 1] & open;
-        if (HasOneBit(place)) {
-            const int slot = LowNumber(place) - 1;
-            puzzle[cells[slot]] = number;
-            AddToUnitMasks(masks, by * s_blockSizeY + slot / s_blockSizeX,
-                           bx * s_blockSizeX + slot % s_blockSizeX, block, number);
-            open &= ~place;
-            changed = true;
+    while (numbers != 0 && open != 0) {
+        // The numbers with exactly one place among the open cells.
+        Mask once = 0;
+        Mask twice = 0;
+        for (Mask slots = open; slots != 0; slots = ClearLowBit(slots)) {
+            const Mask m = candidates[LowNumber(slots) - 1] & numbers;
+            twice |= once & m;
+            once |= m;
         }
+        const Mask sole = once & ~twice;
+        if (sole == 0) {
+            break;
+        }
+        const Mask bit = LowBit(sole);
+        const int number = LowNumber(bit);
+        Mask slots = open;
+        while ((candidates[LowNumber(slots) - 1] & bit) == 0) {
+            slots = ClearLowBit(slots);
+        }
+        const int slot = LowNumber(slots) - 1;
+        const int r = top + slot / s_blockSizeX;
+        const int c = left + slot % s_blockSizeX;
+        puzzle[r * size + c] = number;
+        AddToUnitMasks(masks, r, c, block, number);
+        open &= ~LowBit(slots);
+        // The numbers below have been scanned, with no single place at the time.
+        numbers &= ~((bit << 1) - 1);
+        changed = true;
     }
     return changed;
 }
