@@ -96,8 +96,10 @@ struct Propagation {
         const int size = layout.size;
         for (int i = 0; i < layout.intersectionCount; ++i) {
             const Intersection& x = layout.intersections[i];
-            const std::uint16_t* inBlock = &board.places[x.block * size];
-            const std::uint16_t* inLine = &board.places[x.line * size];
+            const int blockBase = x.block * size;
+            const int lineBase = x.line * size;
+            const std::uint16_t* inBlock = &board.places[blockBase];
+            const std::uint16_t* inLine = &board.places[lineBase];
             // Numbers confined to the meeting in one unit but not in the other.
             Mask act = 0;
             for (int k = 0; k < size; ++k) {
