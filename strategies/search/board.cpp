@@ -69,10 +69,13 @@ struct Propagation {
                 return false;
             }
         }
-        const auto& peers = layout.peers[cell];
-        for (int i = 0; i < layout.peerCount[cell]; ++i) {
-            const int peer = peers[i];
-            if ((board.candidates[peer] & bit) != 0) {
+        // The other cells of its units that can still take the number are its places there.
+        for (int i = 0; i < 3; ++i) {
+            const int unit = layout.cellUnits[cell][i];
+            Mask others =
+                board.places[layout.placeBase[cell][i] + k] & ~Mask{layout.slotBit[cell][i]};
+            for (; others != 0; others = ClearLowBit(others)) {
+                const int peer = layout.unitCells[unit][LowNumber(others) - 1];
                 if (board.value[peer] != 0 || !Eliminate(peer, k)) {
                     return false;
                 }
@@ -187,7 +190,7 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
         for (int i = 0; i < 3; ++i) {
-            const auto slot = static_cast<std::uint16_t>(1U << layout.cellSlots[cell][i]);
+            const std::uint16_t slot = layout.slotBit[cell][i];
             for (Mask left = m; left != 0; left = ClearLowBit(left)) {
                 board.places[units[i] * layout.size + LowNumber(left) - 1] |= slot;
             }

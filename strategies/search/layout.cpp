@@ -11,34 +11,14 @@ void Build(Layout& layout, int size, int blockX, int blockY) {
         const int r = cell / size;
         const int c = cell % size;
         const int block = (r / blockY) * blockY + c / blockX;
-        const int slot = (r % blockY) * blockX + c % blockX;
-        layout.unitCells[r][c] = static_cast<std::uint8_t>(cell);
-        layout.unitCells[size + c][r] = static_cast<std::uint8_t>(cell);
-        layout.unitCells[2 * size + block][slot] = static_cast<std::uint8_t>(cell);
-        layout.cellUnits[cell] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(size + c),
-                                  static_cast<std::uint8_t>(2 * size + block)};
-        layout.cellSlots[cell] = {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(r),
-                                  static_cast<std::uint8_t>(slot)};
-    }
-    for (int cell = 0; cell < layout.cells; ++cell) {
+        const std::array<int, 3> units = {r, size + c, 2 * size + block};
+        const std::array<int, 3> slots = {c, r, (r % blockY) * blockX + c % blockX};
         for (int i = 0; i < 3; ++i) {
-            layout.placeBase[cell][i] =
-                static_cast<std::uint16_t>(layout.cellUnits[cell][i] * size);
-            layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << layout.cellSlots[cell][i]);
+            layout.unitCells[units[i]][slots[i]] = static_cast<std::uint8_t>(cell);
+            layout.cellUnits[cell][i] = static_cast<std::uint8_t>(units[i]);
+            layout.placeBase[cell][i] = static_cast<std::uint16_t>(units[i] * size);
+            layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << slots[i]);
         }
-        std::array<bool, kMaxCells> seen{};
-        seen[cell] = true;
-        int count = 0;
-        for (const int unit : layout.cellUnits[cell]) {
-            for (int k = 0; k < size; ++k) {
-                const int peer = layout.unitCells[unit][k];
-                if (!seen[peer]) {
-                    seen[peer] = true;
-                    layout.peers[cell][count++] = static_cast<std::uint8_t>(peer);
-                }
-            }
-        }
-        layout.peerCount[cell] = static_cast<std::uint8_t>(count);
     }
 }
 

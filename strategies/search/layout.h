@@ -1,4 +1,5 @@
-// The units of every cell and the peers it sees, for one grid size and block shape.
+// The units of every cell and where blocks meet rows and columns, for one grid size and block
+// shape.
 #pragma once
 
 #include <array>
@@ -9,9 +10,6 @@
 namespace search {
 
 inline constexpr int kMaxUnits = 3 * kMaxSize;
-// A cell of a 16 x 16 grid sees 15 cells in its row, 15 in its column and at most 9 more in its
-// block.
-inline constexpr int kMaxPeers = 39;
 
 // Where a block meets a row or a column: the slots of the shared cells in either unit.
 struct Intersection {
@@ -32,13 +30,10 @@ struct Layout {
     int units = 0;
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};
-    std::array<std::array<std::uint8_t, 3>, kMaxCells> cellSlots{};
     // For each of the cell's units: unit * size, where the unit's numbers start in a table of
     // unit * size + k entries, and the bit of the cell's slot.
     std::array<std::array<std::uint16_t, 3>, kMaxCells> placeBase{};
     std::array<std::array<std::uint16_t, 3>, kMaxCells> slotBit{};
-    std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
-    std::array<std::uint8_t, kMaxCells> peerCount{};
     std::array<Intersection, kMaxIntersections> intersections{};
     int intersectionCount = 0;
 };
