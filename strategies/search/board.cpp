@@ -70,15 +70,50 @@ struct Propagation {
             }
         }
         // The other cells of its units that can still take the number are its places there.
+        // In the units they share with the cell, the number's places end as the cell alone,
+        // which is written once at the end instead of cell by cell.
+        const auto& units = layout.cellUnits[cell];
         for (int i = 0; i < 3; ++i) {
-            const int unit = layout.cellUnits[cell][i];
             Mask others =
                 board.places[layout.placeBase[cell][i] + k] & ~Mask{layout.slotBit[cell][i]};
             for (; others != 0; others = ClearLowBit(others)) {
-                const int peer = layout.unitCells[unit][LowNumber(others) - 1];
-                if (board.value[peer] != 0 || !Eliminate(peer, k)) {
+                const int peer = layout.unitCells[units[i]][LowNumber(others) - 1];
+                if ((board.candidates[peer] & bit) == 0) {
+                    continue;  // met already in an earlier unit of the cell
+                }
+                if (board.value[peer] != 0 || !EliminateOutside(peer, k, units)) {
                     return false;
                 }
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
+        }
+        return true;
+    }
+
+    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
+    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
+        std::uint16_t& m = board.candidates[cell];
+        m = static_cast<std::uint16_t>(m & ~(1U << k));
+        if (m == 0) {
+            return false;
+        }
+        if (HasOneBit(m)) {
+            Push(cell);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int unit = layout.cellUnits[cell][i];
+            if (unit == units[i]) {
+                continue;
+            }
+            std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
+            p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
+            if (p == 0) {
+                return false;
+            }
+            if (HasOneBit(p)) {
+                PushSinglePlace(unit, k);
             }
         }
         return true;
