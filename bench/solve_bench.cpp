@@ -109,7 +109,8 @@ void SolveCollection(benchmark::State& state, const Collection& collection) {
     std::chrono::steady_clock::duration slowest{};
     for (auto _ : state) {
         for (const Cells& puzzle : collection.puzzles) {
-            Cells cells = puzzle;
+            Cells cells;  // only the grid's cells are read
+            std::copy_n(puzzle.begin(), collection.size * collection.size, cells.begin());
             const auto start = std::chrono::steady_clock::now();
             SolvePuzzle(cells.data(), collection.size);
             slowest = std::max(slowest, std::chrono::steady_clock::now() - start);

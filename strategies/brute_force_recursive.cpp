@@ -5,5 +5,5 @@
 bool BruteForceRecursive(int* puzzle, int size) {
     // Any search that returns the first valid completion in cell order answers the same as
     // trying the cells in order; this one also answers fast.
-    return search::CompleteSmallest(puzzle, size, search::kSearchBudget);
+    return search::CompleteSmallest(puzzle, size, search::SearchBudget(size));
 }

@@ -3,10 +3,13 @@
 
 namespace search {
 
-// Branches the own search may try before the SAT solver takes over. Every 9 x 9 puzzle and
-// ordinary larger ones need far fewer; a hard tail of 16 x 16 puzzles reaches it within a few
-// milliseconds and is left to the SAT solver.
-inline constexpr long kSearchBudget = 2000;
+// Branches the own search may try before the SAT solver takes over. Up to 12 x 12 the own
+// search settles every puzzle of the collections well within it, in at most a few
+// milliseconds, and faster than the SAT solver; on 16 x 16 grids a hard tail would take it
+// seconds, and the SAT solver takes over after a few milliseconds.
+inline long SearchBudget(int size) {
+    return size <= 12 ? 20000 : 2000;
+}
 
 // Completes the grid with its smallest valid completion: the one whose numbers for the empty
 // cells, taken in cell index order, are smallest. True with the completion written into the
