@@ -123,6 +123,21 @@ void SolveCollection(benchmark::State& state, const Collection& collection) {
     state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
 }
 
+// Grids that need no file: mostly empty, with two equal numbers in the first row (or, for
+// "above", a value above the size), which no completion can pass. The search must say so at
+// once instead of trying every completion.
+Collection ConflictingGivens(int size, int blockX, int blockY, bool aboveSize) {
+    Collection collection;
+    collection.size = size;
+    collection.blockX = blockX;
+    collection.blockY = blockY;
+    Cells cells{};
+    cells[0] = aboveSize ? 15 : 1;
+    cells[size - 1] = 1;
+    collection.puzzles.push_back(cells);
+    return collection;
+}
+
 std::filesystem::path PuzzleFolder(int& argc, char** argv) {
     const std::string flag = "--puzzles=";
     for (int i = 1; i < argc; ++i) {
@@ -168,6 +183,20 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("solve/" + file.stem().string()).c_str(), SolveCollection,
                                      std::cref(collection))
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+    }
+    static const Collection conflicts[] = {
+        ConflictingGivens(6, 3, 2, false),  ConflictingGivens(6, 3, 2, true),
+        ConflictingGivens(9, 3, 3, false),  ConflictingGivens(12, 4, 3, false),
+        ConflictingGivens(16, 4, 4, false),
+    };
+    for (const Collection& collection : conflicts) {
+        const bool above = collection.puzzles.front()[0] > collection.size;
+        const std::string name = "conflicting-givens/" + std::to_string(collection.size) + "x" +
+                                 std::to_string(collection.size) + (above ? "-above-size" : "");
+        benchmark::RegisterBenchmark(name.c_str(), SolveCollection, std::cref(collection))
+            ->Unit(benchmark::kMicrosecond)
             ->MeasureProcessCPUTime()
             ->UseRealTime();
     }
