@@ -8,28 +8,20 @@ bool FirstPass(int* puzzle, int size, bool& error) {
     // Updated at every placement, so each cell sees the numbers placed before it in the sweep.
     UnitMasks masks = ReadUnitMasks(puzzle, size);
     int placed = 0;
-    for (int r = 0; r < size; ++r) {
-        // The block advances every s_blockSizeX columns; counted rather than divided.
-        int block = (r / s_blockSizeY) * s_blockSizeY;
-        for (int c = 0, inBlock = 0; c < size; ++c, ++inBlock) {
-            if (inBlock == s_blockSizeX) {
-                inBlock = 0;
-                ++block;
-            }
-            int& cell = puzzle[r * size + c];
-            if (cell > 0) {
-                continue;
-            }
-            const Mask candidates = CellCandidates(masks, size, r, c, block);
-            if (candidates == 0) {
-                std::printf("Cell has no possible values %d,%d\n", c, r);
-                error = true;
-            } else if (HasOneBit(candidates)) {
-                cell = LowNumber(candidates);
-                AddToUnitMasks(masks, r, c, block, cell);
-                ++placed;
-            }
+    ForEachCell(size, [&](int r, int c, int block) {
+        int& cell = puzzle[r * size + c];
+        if (cell > 0) {
+            return;
         }
-    }
+        const Mask candidates = CellCandidates(masks, size, r, c, block);
+        if (candidates == 0) {
+            std::printf("Cell has no possible values %d,%d\n", c, r);
+            error = true;
+        } else if (HasOneBit(candidates)) {
+            cell = LowNumber(candidates);
+            AddToUnitMasks(masks, r, c, block, cell);
+            ++placed;
+        }
+    });
     return placed > 0;
 }

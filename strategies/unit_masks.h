@@ -15,6 +15,22 @@ struct UnitMasks {
         block{};  // block row by and block column bx at by * s_blockSizeY + bx
 };
 
+// Calls visit(r, c, block) for every cell in row-major order. The block advances every
+// s_blockSizeX columns and is counted rather than divided for.
+template <typename Visit>
+void ForEachCell(int size, Visit visit) {
+    for (int r = 0; r < size; ++r) {
+        int block = (r / s_blockSizeY) * s_blockSizeY;
+        for (int c = 0, inBlock = 0; c < size; ++c, ++inBlock) {
+            if (inBlock == s_blockSizeX) {
+                inBlock = 0;
+                ++block;
+            }
+            visit(r, c, block);
+        }
+    }
+}
+
 UnitMasks ReadUnitMasks(const int* puzzle, int size);
 
 // Records a number just written into the empty cell (r, c) of block `block`.

@@ -27,26 +27,26 @@ struct Propagation {
             static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
     }
 
-    // Takes the cell out of the places of number k + 1 in its three units; false when a unit is
-    // left without a place for it.
-    bool RemovePlaces(int cell, int k) {
-        for (int i = 0; i < 3; ++i) {
-            const int unit = layout.cellUnits[cell][i];
-            std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
-            p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
-            if (p == 0) {
-                return false;
-            }
-            if (HasOneBit(p)) {
-                PushSinglePlace(unit, k);
-            }
+    // Takes the cell out of the places of number k + 1 in its unit i (row, column, block);
+    // false when the unit is left without a place for it.
+    bool RemovePlace(int cell, int i, int k) {
+        std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
+        p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
+        if (p == 0) {
+            return false;
+        }
+        if (HasOneBit(p)) {
+            PushSinglePlace(layout.cellUnits[cell][i], k);
         }
         return true;
     }
 
-    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
-    // possibility.
-    bool Eliminate(int cell, int k) {
+    bool RemovePlaces(int cell, int k) {
+        return RemovePlace(cell, 0, k) && RemovePlace(cell, 1, k) && RemovePlace(cell, 2, k);
+    }
+
+    // Takes number k + 1 from the candidates of an open cell; false when none is left.
+    bool RemoveCandidate(int cell, int k) {
         std::uint16_t& m = board.candidates[cell];
         m = static_cast<std::uint16_t>(m & ~(1U << k));
         if (m == 0) {
@@ -55,7 +55,24 @@ struct Propagation {
         if (HasOneBit(m)) {
             Push(cell);
         }
-        return RemovePlaces(cell, k);
+        return true;
+    }
+
+    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
+    // possibility.
+    bool Eliminate(int cell, int k) { return RemoveCandidate(cell, k) && RemovePlaces(cell, k); }
+
+    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
+    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
+        if (!RemoveCandidate(cell, k)) {
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (layout.cellUnits[cell][i] != units[i] && !RemovePlace(cell, i, k)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool Assign(int cell, int k) {
@@ -88,33 +105,6 @@ struct Propagation {
         }
         for (int i = 0; i < 3; ++i) {
             board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
-        }
-        return true;
-    }
-
-    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
-    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
-        std::uint16_t& m = board.candidates[cell];
-        m = static_cast<std::uint16_t>(m & ~(1U << k));
-        if (m == 0) {
-            return false;
-        }
-        if (HasOneBit(m)) {
-            Push(cell);
-        }
-        for (int i = 0; i < 3; ++i) {
-            const int unit = layout.cellUnits[cell][i];
-            if (unit == units[i]) {
-                continue;
-            }
-            std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
-            p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
-            if (p == 0) {
-                return false;
-            }
-            if (HasOneBit(p)) {
-                PushSinglePlace(unit, k);
-            }
         }
         return true;
     }
