@@ -6,11 +6,10 @@
 
 bool FirstPass(int* puzzle, int size, bool& error) {
     // Updated at every placement, so each cell sees the numbers placed before it in the sweep.
-    UnitMasks masks = ReadUnitMasks(puzzle, size);
+    const UnitMasks& masks = UnitMasksOf(puzzle, size);
     int placed = 0;
     ForEachCell(size, [&](int r, int c, int block) {
-        int& cell = puzzle[r * size + c];
-        if (cell > 0) {
+        if (puzzle[r * size + c] > 0) {
             return;
         }
         const Mask candidates = CellCandidates(masks, size, r, c, block);
@@ -18,8 +17,7 @@ bool FirstPass(int* puzzle, int size, bool& error) {
             std::printf("Cell has no possible values %d,%d\n", c, r);
             error = true;
         } else if (HasOneBit(candidates)) {
-            cell = LowNumber(candidates);
-            AddToUnitMasks(masks, r, c, block, cell);
+            PlaceNumber(puzzle, size, r, c, block, LowNumber(candidates));
             ++placed;
         }
     });

@@ -10,7 +10,7 @@ namespace {
 // block's empty cells whose row and column both lack it. Writing a number fills one cell and
 // adds only that number to its units, so the candidates taken when the block is reached stay
 // right for every later number; only the filled cell drops out of their places.
-bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
+bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int by) {
     const int block = by * s_blockSizeY + bx;
     Mask numbers = AllNumbers(size) & ~masks.block[block];  // not yet scanned and not in the block
     if (numbers == 0) {
@@ -52,8 +52,7 @@ bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
         const int slot = LowNumber(slots) - 1;
         const int r = top + slot / s_blockSizeX;
         const int c = left + slot % s_blockSizeX;
-        puzzle[r * size + c] = number;
-        AddToUnitMasks(masks, r, c, block, number);
+        PlaceNumber(puzzle, size, r, c, block, number);
         open &= ~LowBit(slots);
         // The numbers below have been scanned, with no single place at the time.
         numbers &= ~((bit << 1) - 1);
@@ -65,7 +64,7 @@ bool FillSolePlaces(int* puzzle, int size, UnitMasks& masks, int bx, int by) {
 }  // namespace
 
 bool SecondPass(int* puzzle, int size) {
-    UnitMasks masks = ReadUnitMasks(puzzle, size);
+    const UnitMasks& masks = UnitMasksOf(puzzle, size);
     bool changed = false;
     for (int by = 0; by < s_blockSizeX; ++by) {
         for (int bx = 0; bx < s_blockSizeY; ++bx) {

@@ -31,7 +31,14 @@ void ForEachCell(int size, Visit visit) {
     }
 }
 
-UnitMasks ReadUnitMasks(const int* puzzle, int size);
+// The unit bit sets of the grid as it stands. They are kept from the previous call, with the
+// numbers written through PlaceNumber since, and computed afresh whenever the grid differs from
+// the one they were kept for (any cell changed elsewhere, another size or block shape).
+const UnitMasks& UnitMasksOf(const int* puzzle, int size);
+
+// Writes `number` into the empty cell (r, c) of block `block` and records it in the bit sets of
+// UnitMasksOf, which must have been asked for this grid.
+void PlaceNumber(int* puzzle, int size, int r, int c, int block, int number);
 
 // Records a number just written into the empty cell (r, c) of block `block`.
 inline void AddToUnitMasks(UnitMasks& masks, int r, int c, int block, int number) {
