@@ -69,11 +69,6 @@ TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kBlockShapes),
-                         [](const auto& info) {
-                             const BlockShape& shape = info.param;
-                             return std::to_string(shape.size) + "x" + std::to_string(shape.size) +
-                                    "_" + std::to_string(shape.x) + "wide" +
-                                    std::to_string(shape.y) + "tall";
-                         });
+                         [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace

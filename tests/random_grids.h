@@ -2,7 +2,9 @@
 // sees the same ones.
 #pragma once
 
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "test_grids.h"
 
@@ -11,6 +13,17 @@ struct BlockShape {
     int x;  // block width in columns
     int y;  // block height in rows
 };
+
+inline void PrintTo(const BlockShape& shape, std::ostream* os) {
+    *os << shape.size << "x" << shape.size << " with blocks " << shape.x << " wide, " << shape.y
+        << " tall";
+}
+
+// A name for test names, such as 12x12_4wide3tall.
+inline std::string ShapeName(const BlockShape& shape) {
+    return std::to_string(shape.size) + "x" + std::to_string(shape.size) + "_" +
+           std::to_string(shape.x) + "wide" + std::to_string(shape.y) + "tall";
+}
 
 // Every block shape the program reads.
 inline constexpr BlockShape kBlockShapes[] = {{6, 3, 2},  {6, 2, 3},  {6, 1, 6},  {6, 6, 1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
@@ -42,17 +43,16 @@ const Variant kVariants[] = {
     {"PlacedCandidates", 0.6, false, 3, 0, false, Results::kBoth},
 };
 
-std::string ShapeName(const BlockShape& shape) {
-    return std::to_string(shape.size) + "x" + std::to_string(shape.size) + "_" +
-           std::to_string(shape.x) + "wide" + std::to_string(shape.y) + "tall";
-}
-
 // The searches compared with the reference: the program's own, and the SAT solver alone, which
 // otherwise only takes the hard tail of large puzzles.
 struct Search {
     const char* name;
     bool (*complete)(int* puzzle, int size);
 };
+
+void PrintTo(const Search& search, std::ostream* os) {
+    *os << search.name;
+}
 
 const Search kSearches[] = {
     {"BruteForceRecursive", BruteForceRecursive},
