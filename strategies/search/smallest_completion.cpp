@@ -41,8 +41,13 @@ bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
 
 // The smallest valid completion in cell order, left in `board`; false when there is none.
 bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudget, Board& board) {
-    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle) ||
-        !ApplyLockedCandidates(board, layout)) {
+    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle)) {
+        return false;
+    }
+    if (board.open == 0) {
+        return true;  // propagation alone completed the grid
+    }
+    if (!ApplyLockedCandidates(board, layout)) {
         return false;
     }
     Board start;
