@@ -1,40 +1,9 @@
 #include "strategies/brute_force_recursive.h"
 
-#include "grid/checks.h"
-#include "grid/unit_queries.h"
-
-namespace {
-
-int FirstEmptyCell(const int* puzzle, int size) {
-    for (int cell = 0; cell < size * size; ++cell) {
-        if (puzzle[cell] <= 0) {
-            return cell;
-        }
-    }
-    return -1;
-}
-
-}  // namespace
+#include "strategies/search/smallest_completion.h"
 
 bool BruteForceRecursive(int* puzzle, int size) {
-    const int cell = FirstEmptyCell(puzzle, size);
-    if (cell < 0) {
-        return false;
-    }
-    // Every deeper level restores what it changed before returning false, so these candidates
-    // stay exact for every try of this level.
-    const Flags candidates = GetValidNumbers(puzzle, size, cell);
-    for (int k = 0; k < size; ++k) {
-        if (candidates[k] == 0) {
-            continue;
-        }
-        puzzle[cell] = k + 1;
-        const bool solved = CheckFilled(puzzle, size) ? CheckPuzzle(puzzle, size)
-                                                      : BruteForceRecursive(puzzle, size);
-        if (solved) {
-            return true;
-        }
-    }
-    puzzle[cell] = 0;
-    return false;
+    // Any search that returns the first valid completion in cell order answers the same as
+    // trying the cells in order; this one also answers fast.
+    return search::CompleteSmallest(puzzle, size, search::SearchBudget(size));
 }

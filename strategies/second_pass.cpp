@@ -1,49 +1,74 @@
 #include "strategies/second_pass.h"
 
-#include "grid/unit_queries.h"
+#include <array>
+
+#include "strategies/unit_masks.h"
 
 namespace {
 
-constexpr int kNoPlace = -1;
-constexpr int kSeveralPlaces = -2;
-
-bool IsPossiblePlace(const int* puzzle, int size, int bx, int by, int cell, int number) {
-    return puzzle[cell] <= 0 && !IsNumInBlock(puzzle, size, bx, by, number) &&
-           !IsNumInRow(puzzle, size, cell / size, number) &&
-           !IsNumInCol(puzzle, size, cell % size, number);
-}
-
-// The one cell of block (bx, by) that can take `number`, or kNoPlace, or kSeveralPlaces; the
-// scan stops at the second possible place.
-int SolePlace(const int* puzzle, int size, int bx, int by, int number) {
-    int place = kNoPlace;
+// Scans the numbers of block (bx, by) in ascending order. A number's possible places are the
+// block's empty cells whose row and column both lack it. Writing a number fills one cell and
+// adds only that number to its units, so the candidates taken when the block is reached stay
+// right for every later number; only the filled cell drops out of their places.
+bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int by) {
+    const int block = by * s_blockSizeY + bx;
+    Mask numbers = AllNumbers(size) & ~masks.block[block];  // not yet scanned and not in the block
+    if (numbers == 0) {
+        return false;
+    }
+    const int top = by * s_blockSizeY;
+    const int left = bx * s_blockSizeX;
+    std::array<Mask, kMaxSize> candidates{};
+    Mask open = 0;
     for (int i = 0; i < s_blockSizeY; ++i) {
         for (int j = 0; j < s_blockSizeX; ++j) {
-            const int cell = BlockCellIndex(size, bx, by, i, j);
-            if (IsPossiblePlace(puzzle, size, bx, by, cell, number)) {
-                if (place != kNoPlace) {
-                    return kSeveralPlaces;
-                }
-                place = cell;
+            if (puzzle[(top + i) * size + left + j] <= 0) {
+                const int slot = i * s_blockSizeX + j;
+                open |= Mask{1} << slot;
+                candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
             }
         }
     }
-    return place;
+    bool changed = false;
+    while (numbers != 0 && open != 0) {
+        // The numbers with exactly one place among the open cells.
+        Mask once = 0;
+        Mask twice = 0;
+        for (Mask slots = open; slots != 0; slots = ClearLowBit(slots)) {
+            const Mask m = candidates[LowNumber(slots) - 1] & numbers;
+            twice |= once & m;
+            once |= m;
+        }
+        const Mask sole = once & ~twice;
+        if (sole == 0) {
+            break;
+        }
+        const Mask bit = LowBit(sole);
+        const int number = LowNumber(bit);
+        Mask slots = open;
+        while ((candidates[LowNumber(slots) - 1] & bit) == 0) {
+            slots = ClearLowBit(slots);
+        }
+        const int slot = LowNumber(slots) - 1;
+        const int r = top + slot / s_blockSizeX;
+        const int c = left + slot % s_blockSizeX;
+        PlaceNumber(puzzle, size, r, c, block, number);
+        open &= ~LowBit(slots);
+        // The numbers below have been scanned, with no single place at the time.
+        numbers &= ~((bit << 1) - 1);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace
 
 bool SecondPass(int* puzzle, int size) {
+    const UnitMasks& masks = UnitMasksOf(puzzle, size);
     bool changed = false;
     for (int by = 0; by < s_blockSizeX; ++by) {
         for (int bx = 0; bx < s_blockSizeY; ++bx) {
-            for (int number = 1; number <= size; ++number) {
-                const int place = SolePlace(puzzle, size, bx, by, number);
-                if (place >= 0) {
-                    puzzle[place] = number;
-                    changed = true;
-                }
-            }
+            changed |= FillSolePlaces(puzzle, size, masks, bx, by);
         }
     }
     return changed;

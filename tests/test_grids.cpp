@@ -30,7 +30,13 @@ std::string RowsOf(const Cells& cells, int size) {
             text += '/';
         }
         const int value = cells.at(cell);
-        text += value < 0 ? '.' : "0123456789ABCDEFG"[value];
+        if (value < 0) {
+            text += '.';
+        } else if (value > 16) {
+            text += '+';  // no character stands for it
+        } else {
+            text += "0123456789ABCDEFG"[value];
+        }
     }
     return text;
 }

@@ -15,7 +15,8 @@ void SetBlockShape(int x, int y);
 // "." stands for -1. Cells past the given ones are 0.
 Cells GridFromRows(const std::string& rows);
 
-// The rows of a grid as cell characters, "/" between rows, for readable failure messages.
+// The rows of a grid as cell characters, "/" between rows, for readable failure messages; "."
+// stands for a negative value and "+" for one above 16.
 std::string RowsOf(const Cells& cells, int size);
 
 // A valid, complete grid for blocks `x` wide and `y` tall, as the lines of a puzzle file

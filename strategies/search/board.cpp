@@ -1,0 +1,254 @@
+#include "strategies/search/board.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace search {
+namespace {
+
+// Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
+// number down to one place in a unit (kMaxCells + unit * 16 + k).
+struct Pending {
+    // The items are written before they are read, so they are not cleared.
+    std::array<std::uint16_t, kMaxCells + kMaxPlaces> items;
+    int count = 0;
+};
+
+struct Propagation {
+    Propagation(Board& b, const Layout& l) : board(b), layout(l) {}
+
+    Board& board;
+    const Layout& layout;
+    Pending pending;
+
+    void Push(int cell) { pending.items[pending.count++] = static_cast<std::uint16_t>(cell); }
+    void PushSinglePlace(int unit, int k) {
+        pending.items[pending.count++] =
+            static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
+    }
+
+    // Takes the cell out of the places of number k + 1 in its unit i (row, column, block);
+    // false when the unit is left without a place for it.
+    bool RemovePlace(int cell, int i, int k) {
+        std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
+        p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
+        if (p == 0) {
+            return false;
+        }
+        if (HasOneBit(p)) {
+            PushSinglePlace(layout.cellUnits[cell][i], k);
+        }
+        return true;
+    }
+
+    bool RemovePlaces(int cell, int k) {
+        return RemovePlace(cell, 0, k) && RemovePlace(cell, 1, k) && RemovePlace(cell, 2, k);
+    }
+
+    // Takes number k + 1 from the candidates of an open cell; false when none is left.
+    bool RemoveCandidate(int cell, int k) {
+        std::uint16_t& m = board.candidates[cell];
+        m = static_cast<std::uint16_t>(m & ~(1U << k));
+        if (m == 0) {
+            return false;
+        }
+        if (HasOneBit(m)) {
+            Push(cell);
+        }
+        return true;
+    }
+
+    // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
+    // possibility.
+    bool Eliminate(int cell, int k) { return RemoveCandidate(cell, k) && RemovePlaces(cell, k); }
+
+    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
+    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
+        if (!RemoveCandidate(cell, k)) {
+            return false;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (layout.cellUnits[cell][i] != units[i] && !RemovePlace(cell, i, k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Assign(int cell, int k) {
+        const Mask bit = 1U << k;
+        board.value[cell] = static_cast<std::uint8_t>(k + 1);
+        --board.open;
+        Mask other = board.candidates[cell] & ~bit;
+        board.candidates[cell] = static_cast<std::uint16_t>(bit);
+        for (; other != 0; other = ClearLowBit(other)) {
+            if (!RemovePlaces(cell, LowNumber(other) - 1)) {
+                return false;
+            }
+        }
+        // The other cells of its units that can still take the number are its places there.
+        // In the units they share with the cell, the number's places end as the cell alone,
+        // which is written once at the end instead of cell by cell.
+        const auto& units = layout.cellUnits[cell];
+        for (int i = 0; i < 3; ++i) {
+            Mask others =
+                board.places[layout.placeBase[cell][i] + k] & ~Mask{layout.slotBit[cell][i]};
+            for (; others != 0; others = ClearLowBit(others)) {
+                const int peer = layout.unitCells[units[i]][LowNumber(others) - 1];
+                if ((board.candidates[peer] & bit) == 0) {
+                    continue;  // met already in an earlier unit of the cell
+                }
+                if (board.value[peer] != 0 || !EliminateOutside(peer, k, units)) {
+                    return false;
+                }
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
+        }
+        return true;
+    }
+
+    // Removes number k + 1 from the cells at `slots` of a unit, which must all be open.
+    bool EliminateAt(int unit, Mask slots, int k) {
+        for (; slots != 0; slots = ClearLowBit(slots)) {
+            const int cell = layout.unitCells[unit][LowNumber(slots) - 1];
+            if (board.value[cell] != 0 || !Eliminate(cell, k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool SweepIntersections() {
+        const int size = layout.size;
+        for (int i = 0; i < layout.intersectionCount; ++i) {
+            const Intersection& x = layout.intersections[i];
+            const int blockBase = x.block * size;
+            const int lineBase = x.line * size;
+            const std::uint16_t* inBlock = &board.places[blockBase];
+            const std::uint16_t* inLine = &board.places[lineBase];
+            // Numbers confined to the meeting in one unit but not in the other.
+            Mask act = 0;
+            for (int k = 0; k < size; ++k) {
+                const bool blockConfined = (inBlock[k] & ~x.blockSlots) == 0;
+                const bool lineConfined = (inLine[k] & ~x.lineSlots) == 0;
+                act |= static_cast<Mask>(blockConfined != lineConfined) << k;
+            }
+            for (; act != 0; act = ClearLowBit(act)) {
+                const int k = LowNumber(act) - 1;
+                const Mask blockRest = inBlock[k] & ~Mask{x.blockSlots};
+                const Mask lineRest = inLine[k] & ~Mask{x.lineSlots};
+                if (blockRest == 0 ? !EliminateAt(x.line, lineRest, k)
+                                   : !EliminateAt(x.block, blockRest, k)) {
+                    return false;
+                }
+            }
+            if (!Run()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Run() {
+        while (pending.count > 0) {
+            const int item = pending.items[--pending.count];
+            if (item < kMaxCells) {
+                if (board.value[item] == 0 &&
+                    !Assign(item, LowNumber(board.candidates[item]) - 1)) {
+                    return false;
+                }
+                continue;
+            }
+            const int unit = (item - kMaxCells) / kMaxSize;
+            const int k = (item - kMaxCells) % kMaxSize;
+            const std::uint16_t p = board.places[unit * layout.size + k];
+            const int cell = layout.unitCells[unit][LowNumber(p) - 1];
+            if (board.value[cell] == 0 && !Assign(cell, k)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void CopyBoard(Board& to, const Board& from, const Layout& layout) {
+    std::memcpy(to.candidates.data(), from.candidates.data(), sizeof(std::uint16_t) * layout.cells);
+    std::memcpy(to.places.data(), from.places.data(),
+                sizeof(std::uint16_t) * layout.units * layout.size);
+    std::memcpy(to.value.data(), from.value.data(), layout.cells);
+    to.open = from.open;
+}
+
+bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
+    std::array<Mask, kMaxUnits> present{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (puzzle[cell] > 0) {
+            for (const int unit : layout.cellUnits[cell]) {
+                present[unit] |= NumberBit(puzzle[cell]);
+            }
+        }
+    }
+    const Mask all = AllNumbers(layout.size);
+    std::fill_n(board.places.begin(), layout.units * layout.size, 0);
+    Propagation propagation{board, layout};
+    board.open = 0;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        const auto& units = layout.cellUnits[cell];
+        Mask m = 0;
+        if (puzzle[cell] > 0) {
+            board.value[cell] = static_cast<std::uint8_t>(puzzle[cell]);
+            m = NumberBit(puzzle[cell]);
+        } else {
+            board.value[cell] = 0;
+            m = all & ~(present[units[0]] | present[units[1]] | present[units[2]]);
+            if (m == 0) {
+                return false;
+            }
+            ++board.open;
+            if (HasOneBit(m)) {
+                propagation.Push(cell);
+            }
+        }
+        board.candidates[cell] = static_cast<std::uint16_t>(m);
+        for (int i = 0; i < 3; ++i) {
+            const std::uint16_t slot = layout.slotBit[cell][i];
+            for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+                board.places[units[i] * layout.size + LowNumber(left) - 1] |= slot;
+            }
+        }
+    }
+    for (int unit = 0; unit < layout.units; ++unit) {
+        for (int k = 0; k < layout.size; ++k) {
+            const Mask places = board.places[unit * layout.size + k];
+            if (places == 0) {
+                return false;
+            }
+            if (HasOneBit(places) &&
+                board.value[layout.unitCells[unit][LowNumber(places) - 1]] == 0) {
+                propagation.PushSinglePlace(unit, k);
+            }
+        }
+    }
+    return propagation.Run();
+}
+
+bool Restrict(Board& board, const Layout& layout, int cell, Mask keep) {
+    Propagation propagation{board, layout};
+    for (Mask drop = board.candidates[cell] & ~keep; drop != 0; drop = ClearLowBit(drop)) {
+        if (!propagation.Eliminate(cell, LowNumber(drop) - 1)) {
+            return false;
+        }
+    }
+    return propagation.Run();
+}
+
+bool ApplyLockedCandidates(Board& board, const Layout& layout) {
+    Propagation propagation{board, layout};
+    return propagation.SweepIntersections();
+}
+
+}  // namespace search

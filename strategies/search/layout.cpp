@@ -1,0 +1,68 @@
+#include "strategies/search/layout.h"
+
+namespace search {
+namespace {
+
+void Build(Layout& layout, int size, int blockX, int blockY) {
+    layout.size = size;
+    layout.cells = size * size;
+    layout.units = 3 * size;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        const int r = cell / size;
+        const int c = cell % size;
+        const int block = (r / blockY) * blockY + c / blockX;
+        const std::array<int, 3> units = {r, size + c, 2 * size + block};
+        const std::array<int, 3> slots = {c, r, (r % blockY) * blockX + c % blockX};
+        for (int i = 0; i < 3; ++i) {
+            layout.unitCells[units[i]][slots[i]] = static_cast<std::uint8_t>(cell);
+            layout.cellUnits[cell][i] = static_cast<std::uint8_t>(units[i]);
+            layout.placeBase[cell][i] = static_cast<std::uint16_t>(units[i] * size);
+            layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << slots[i]);
+        }
+    }
+}
+
+void AddIntersections(Layout& layout, int size, int blockX, int blockY) {
+    const auto add = [&layout](int block, int line, int blockSlots, int lineSlots) {
+        layout.intersections[layout.intersectionCount++] = {
+            static_cast<std::uint8_t>(block), static_cast<std::uint8_t>(line),
+            static_cast<std::uint16_t>(blockSlots), static_cast<std::uint16_t>(lineSlots)};
+    };
+    for (int block = 0; block < size; ++block) {
+        const int by = block / blockY;
+        const int bx = block % blockY;
+        for (int i = 0; i < blockY; ++i) {
+            add(2 * size + block, by * blockY + i, ((1 << blockX) - 1) << (i * blockX),
+                ((1 << blockX) - 1) << (bx * blockX));
+        }
+        for (int j = 0; j < blockX; ++j) {
+            int blockSlots = 0;
+            for (int i = 0; i < blockY; ++i) {
+                blockSlots |= 1 << (i * blockX + j);
+            }
+            add(2 * size + block, size + bx * blockX + j, blockSlots,
+                ((1 << blockY) - 1) << (by * blockY));
+        }
+    }
+}
+
+}  // namespace
+
+const Layout* LayoutFor(int size, int blockX, int blockY) {
+    if (size < 1 || size > kMaxSize || blockX < 1 || blockY < 1 || blockX * blockY != size) {
+        return nullptr;
+    }
+    static Layout layout;
+    static int builtX = 0;
+    static int builtY = 0;
+    if (layout.size != size || builtX != blockX || builtY != blockY) {
+        layout = Layout{};
+        Build(layout, size, blockX, blockY);
+        AddIntersections(layout, size, blockX, blockY);
+        builtX = blockX;
+        builtY = blockY;
+    }
+    return &layout;
+}
+
+}  // namespace search

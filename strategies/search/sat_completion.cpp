@@ -1,0 +1,139 @@
+#include "strategies/search/sat_completion.h"
+
+#include <cadical.hpp>
+
+namespace search {
+namespace {
+
+// Variable of "cell holds number", 0 when the number is not a candidate of the open cell.
+struct Variables {
+    std::array<std::array<int, kMaxSize>, kMaxCells> id{};
+    int count = 0;
+};
+
+void AddAtMostOne(CaDiCaL::Solver& solver, const int* lits, int n) {
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            solver.add(-lits[a]);
+            solver.add(-lits[b]);
+            solver.add(0);
+        }
+    }
+}
+
+void AddExactlyOne(CaDiCaL::Solver& solver, const int* lits, int n) {
+    for (int a = 0; a < n; ++a) {
+        solver.add(lits[a]);
+    }
+    solver.add(0);
+    AddAtMostOne(solver, lits, n);
+}
+
+void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, Variables& vars) {
+    std::array<int, kMaxSize> lits{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] != 0) {
+            continue;
+        }
+        int n = 0;
+        for (Mask m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
+            const int id = ++vars.count;
+            vars.id[cell][LowNumber(m) - 1] = id;
+            lits[n++] = id;
+        }
+        AddExactlyOne(solver, lits.data(), n);
+    }
+    for (int unit = 0; unit < layout.units; ++unit) {
+        for (int k = 0; k < layout.size; ++k) {
+            int n = 0;
+            bool placed = false;
+            for (int slot = 0; slot < layout.size; ++slot) {
+                const int cell = layout.unitCells[unit][slot];
+                if (board.value[cell] == k + 1) {
+                    placed = true;
+                } else if (vars.id[cell][k] != 0) {
+                    lits[n++] = vars.id[cell][k];
+                }
+            }
+            if (!placed) {
+                AddExactlyOne(solver, lits.data(), n);
+            }
+        }
+    }
+}
+
+// Reads the number of every open cell from the solver's model.
+void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+               const Variables& vars, std::array<std::uint8_t, kMaxCells>& model) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] != 0) {
+            continue;
+        }
+        for (int k = 0; k < layout.size; ++k) {
+            const int id = vars.id[cell][k];
+            if (id != 0 && solver.val(id) > 0) {
+                model[cell] = static_cast<std::uint8_t>(k + 1);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool SatSmallestCompletion(Board& board, const Layout& layout) {
+    CaDiCaL::Solver solver;
+    Variables vars;
+    Encode(solver, board, layout, vars);
+    if (solver.solve() != 10) {
+        return false;
+    }
+    std::array<std::uint8_t, kMaxCells> model{};
+    ReadModel(solver, board, layout, vars, model);
+    int nextVar = vars.count;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] != 0) {
+            continue;
+        }
+        int number = model[cell];
+        for (;;) {
+            // Ask for a completion with a smaller number in this cell.
+            std::array<int, kMaxSize> lits{};
+            int n = 0;
+            for (int k = 0; k + 1 < number; ++k) {
+                const int id = vars.id[cell][k];
+                if (id != 0 && solver.fixed(id) >= 0) {
+                    lits[n++] = id;
+                }
+            }
+            if (n == 0) {
+                break;
+            }
+            const int selector = ++nextVar;
+            solver.add(-selector);
+            for (int i = 0; i < n; ++i) {
+                solver.add(lits[i]);
+            }
+            solver.add(0);
+            solver.assume(selector);
+            const bool found = solver.solve() == 10;
+            if (found) {
+                ReadModel(solver, board, layout, vars, model);
+                number = model[cell];
+            }
+            solver.add(-selector);
+            solver.add(0);
+            if (!found) {
+                break;
+            }
+        }
+        solver.add(vars.id[cell][number - 1]);
+        solver.add(0);
+        board.value[cell] = static_cast<std::uint8_t>(number);
+        board.candidates[cell] = NumberBit(number);
+    }
+    board.open = 0;
+    return true;
+}
+
+}  // namespace search

@@ -1,0 +1,81 @@
+#include "strategies/search/smallest_completion.h"
+
+#include "strategies/search/board.h"
+#include "strategies/search/completion.h"
+#include "strategies/search/layout.h"
+#include "strategies/search/sat_completion.h"
+
+namespace search {
+namespace {
+
+bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (puzzle[cell] <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when every filled cell holds a number 1 .. size that no other cell of its units holds.
+// Otherwise every completion fails the full check.
+bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
+    std::array<Mask, kMaxUnits> present{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        const int value = puzzle[cell];
+        if (value <= 0) {
+            continue;
+        }
+        if (value > layout.size) {
+            return false;
+        }
+        for (const int unit : layout.cellUnits[cell]) {
+            if ((present[unit] & NumberBit(value)) != 0) {
+                return false;
+            }
+            present[unit] |= NumberBit(value);
+        }
+    }
+    return true;
+}
+
+// The smallest valid completion in cell order, left in `board`; false when there is none.
+bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudget, Board& board) {
+    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle)) {
+        return false;
+    }
+    if (board.open == 0) {
+        return true;  // propagation alone completed the grid
+    }
+    if (!ApplyLockedCandidates(board, layout)) {
+        return false;
+    }
+    Board start;
+    CopyBoard(start, board, layout);
+    long budget = searchBudget;
+    const Outcome outcome = FindFirstCompletion(board, layout, 0, budget);
+    if (outcome != Outcome::kGaveUp) {
+        return outcome == Outcome::kFound;
+    }
+    CopyBoard(board, start, layout);
+    return SatSmallestCompletion(board, layout);
+}
+
+}  // namespace
+
+bool CompleteSmallest(int* puzzle, int size, long searchBudget) {
+    const Layout* layout = LayoutFor(size, s_blockSizeX, s_blockSizeY);
+    if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
+        return false;
+    }
+    Board board;
+    const bool found = SmallestCompletion(puzzle, *layout, searchBudget, board);
+    for (int cell = 0; cell < layout->cells; ++cell) {
+        if (puzzle[cell] <= 0) {
+            puzzle[cell] = found ? board.value[cell] : 0;
+        }
+    }
+    return found;
+}
+
+}  // namespace search

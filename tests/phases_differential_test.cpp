@@ -1,0 +1,74 @@
+// FirstPass and SecondPass, which keep bit sets of the units, against the phases computed from
+// the unit queries at every cell: the same grid, result, `error` and messages on random grids
+// of every block shape, valid or not.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "random_grids.h"
+#include "reference_phases.h"
+#include "strategies/first_pass.h"
+#include "strategies/second_pass.h"
+
+namespace {
+
+constexpr int kGrids = 300;
+// Each grid goes through this many rounds of phase 1 and phase 2, so that later calls start
+// from what earlier ones placed.
+constexpr int kRounds = 3;
+
+struct PhaseOneCall {
+    bool placed;
+    bool error;
+    std::string printed;
+};
+
+template <typename FirstPassFunction>
+PhaseOneCall CallPhaseOne(FirstPassFunction firstPass, Cells& cells, int size) {
+    bool error = false;
+    testing::internal::CaptureStdout();
+    const bool placed = firstPass(cells.data(), size, error);
+    return {placed, error, testing::internal::GetCapturedStdout()};
+}
+
+class PhasesAgreeWithReference : public testing::TestWithParam<BlockShape> {};
+
+TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
+    const BlockShape shape = GetParam();
+    const int size = shape.size;
+    SetBlockShape(shape.x, shape.y);
+    std::mt19937 random(7U + static_cast<unsigned>(size * 100 + shape.x));
+    std::uniform_real_distribution<double> share(0.05, 0.8);
+    std::uniform_int_distribution<int> overwritten(0, 3);
+    int placements = 0;
+    int messages = 0;
+    for (int i = 0; i < kGrids; ++i) {
+        Cells grid = RandomSolvedGrid(shape, random);
+        EmptyCells(grid, size, share(random), i % 2 == 0, random);
+        OverwriteCells(grid, size, overwritten(random), 1, 15, random);
+        Cells expected = grid;
+        Cells actual = grid;
+        for (int round = 0; round < kRounds; ++round) {
+            const PhaseOneCall want = CallPhaseOne(ReferenceFirstPass, expected, size);
+            const PhaseOneCall got = CallPhaseOne(FirstPass, actual, size);
+            ASSERT_EQ(got.placed, want.placed) << RowsOf(grid, size);
+            ASSERT_EQ(got.error, want.error) << RowsOf(grid, size);
+            ASSERT_EQ(got.printed, want.printed) << RowsOf(grid, size);
+            ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size)) << RowsOf(grid, size);
+            const bool wantSecond = ReferenceSecondPass(expected.data(), size);
+            ASSERT_EQ(SecondPass(actual.data(), size), wantSecond) << RowsOf(grid, size);
+            ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size)) << RowsOf(grid, size);
+            placements += (want.placed ? 1 : 0) + (wantSecond ? 1 : 0);
+            messages += want.printed.empty() ? 0 : 1;
+        }
+    }
+    // The grids must exercise both placements and cells without candidates.
+    EXPECT_GT(placements, kGrids);
+    EXPECT_GT(messages, kGrids / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kBlockShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
+}  // namespace
