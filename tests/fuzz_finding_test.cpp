@@ -48,20 +48,81 @@ const char* const kTwiceTwoOverEmpty =
     "|   |   |   |\n"
     "-------------\n";
 
+// Two partial rows over an empty 16 x 16 grid: the search hands it to the SAT solver, whose
+// settling took a second before its decisions started at false.
+const char* const kTwoPartialRows =
+    "---------------------\n"
+    "| 12 |3 78| 9BC|    |\n"
+    "|5678|9 CD|    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n";
+
+const char* const kTwoPartialRowsSolved =
+    "---------------------\n"
+    "|412A|3578|69BC|DEF |\n"
+    "|5678|91CD|2EF |34AB|\n"
+    "|39BC|2EF |14AD|5678|\n"
+    "|DEF |46AB|3578|129C|\n"
+    "---------------------\n"
+    "|1234|5769|8ACB|ED F|\n"
+    "|6587|1234|DF E|9BCA|\n"
+    "|9ACB|DF E|4123|6587|\n"
+    "|ED F|8ABC|5697|2134|\n"
+    "---------------------\n"
+    "|2315|6487|9CDA|F BE|\n"
+    "|7846|A31F|B E2|C95D|\n"
+    "|BCA9|E D2|F315|7846|\n"
+    "|F DE|BC95|7846|A312|\n"
+    "---------------------\n"
+    "|8451|792A|EB6F| CD3|\n"
+    "|A762|C841| D39|BFE5|\n"
+    "|CF9D| BE3|A254|8761|\n"
+    "| BE3|FD56|C781|4A29|\n"
+    "---------------------\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Fuzzers, FuzzFinding,
-    testing::Values(FindingCase{
-        "RowWithATwiceOverAnEmptyGrid", "Y1223x\n234561\n",
-        std::string("Open success size=9\nStart:\n") + kTwiceTwoOverEmpty +
-            "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
-            "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
-            "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
-            "Before brute force:\n" +
-            kTwiceTwoOverEmpty +
-            "Recursive brute force failed.\n"
-            "PUZZLE CHECK FAILED\n"
-            "Finished:\n" +
-            kTwiceTwoOverEmpty}),
+    testing::Values(
+        FindingCase{"RowWithATwiceOverAnEmptyGrid", "Y1223x\n234561\n",
+                    std::string("Open success size=9\nStart:\n") + kTwiceTwoOverEmpty +
+                        "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
+                        "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
+                        "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
+                        "Before brute force:\n" +
+                        kTwiceTwoOverEmpty +
+                        "Recursive brute force failed.\n"
+                        "PUZZLE CHECK FAILED\n"
+                        "Finished:\n" +
+                        kTwiceTwoOverEmpty},
+        FindingCase{"TwoPartialRowsOfSixteen", "x4\n0120307809BC0000\n567890CD0",
+                    std::string("Open success size=16\nStart:\n") + kTwoPartialRows +
+                        "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
+                        "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
+                        "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
+                        "Before brute force:\n" +
+                        kTwoPartialRows +
+                        "Solved by recursive brute force.\n"
+                        "Puzzle filled after 1 passes 2 phase 1 iterations 1 phase 2 iterations 1 "
+                        "phase 3 iterations 1 brute force attempts\n"
+                        "PUZZLE CHECKED OK\n"
+                        "Finished:\n" +
+                        kTwoPartialRowsSolved}),
     [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -83,6 +83,9 @@ void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
     CaDiCaL::Solver solver;
+    // A model sets one variable of each open cell and leaves the rest false, so decisions start
+    // at false. Starting at true, settling a 16 x 16 grid of two partial rows took a second.
+    solver.set("phase", 0);
     Variables vars;
     Encode(solver, board, layout, vars);
     if (solver.solve() != 10) {
