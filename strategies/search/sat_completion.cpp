@@ -83,12 +83,9 @@ void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
     CaDiCaL::Solver solver;
-    // Settling asks many small satisfiable questions of a nearly free board. A model sets one
-    // variable of each open cell and leaves the rest false, so decisions start at false, and the
-    // solver stays in its stable mode, which answers such questions without restarting over and
-    // over. Without either, a 16 x 16 grid of one or two partial rows took over a second.
+    // A model sets one variable of each open cell and leaves the rest false, so decisions start
+    // at false. Starting at true, settling a 16 x 16 grid of two partial rows took a second.
     solver.set("phase", 0);
-    solver.set("stabilizeonly", 1);
     Variables vars;
     Encode(solver, board, layout, vars);
     if (solver.solve() != 10) {
