@@ -48,8 +48,9 @@ const char* const kTwiceTwoOverEmpty =
     "|   |   |   |\n"
     "-------------\n";
 
-// Two partial rows over an empty 16 x 16 grid: the search hands it to the SAT solver, whose
-// settling took a second before its decisions started at false.
+// Partial rows over an empty 16 x 16 grid: the search hands them to the SAT solver. Settling
+// the two-row grid took a second until its decisions started at false; the one-row grid still
+// takes over a second, and its answer must stay the same when that is made fast.
 const char* const kTwoPartialRows =
     "---------------------\n"
     "| 12 |3 78| 9BC|    |\n"
@@ -96,33 +97,83 @@ const char* const kTwoPartialRowsSolved =
     "| BE3|FD56|C781|4A29|\n"
     "---------------------\n";
 
+const char* const kOnePartialRow =
+    "---------------------\n"
+    "|  2 |31B9|    | C  |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "|    |    |    |    |\n"
+    "---------------------\n";
+
+const char* const kOnePartialRowSolved =
+    "---------------------\n"
+    "|4526|31B9|78AD|ECF |\n"
+    "|1378|2456|CEF |9ABD|\n"
+    "|9ABC|DEF |1234|5678|\n"
+    "|DEF |78AC|569B|1234|\n"
+    "---------------------\n"
+    "|2134|5678|9ABC|DE F|\n"
+    "|5687|1234|DF E|A9CB|\n"
+    "|A9CB|ED F|2143|6587|\n"
+    "|ED F|9ACB|6578|2143|\n"
+    "---------------------\n"
+    "|3215|476A|89CF|B DE|\n"
+    "|7849|B312|E D5|CF6A|\n"
+    "|BC6A|F DE|3412|7859|\n"
+    "|F DE|8C95|AB67|3412|\n"
+    "---------------------\n"
+    "|6451|AB23|F789| DEC|\n"
+    "|8792|C54D| 3E1|FBA6|\n"
+    "|CBA3| FE1|4D26|8795|\n"
+    "| FED|6987|BC5A|4321|\n"
+    "---------------------\n";
+
+// The loop's lines up to the search, for a grid that the phases cannot start on.
+const char* const kSearchRequired =
+    "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
+    "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
+    "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
+    "Before brute force:\n";
+
+// The output after the FILE OPEN line for a 16 x 16 grid that the search completes.
+std::string SixteenSolvedBySearch(const char* start, const char* solved) {
+    return std::string("Open success size=16\nStart:\n") + start + kSearchRequired + start +
+           "Solved by recursive brute force.\n"
+           "Puzzle filled after 1 passes 2 phase 1 iterations 1 phase 2 iterations 1 phase 3 "
+           "iterations 1 brute force attempts\n"
+           "PUZZLE CHECKED OK\n"
+           "Finished:\n" +
+           solved;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fuzzers, FuzzFinding,
-    testing::Values(
-        FindingCase{"RowWithATwiceOverAnEmptyGrid", "Y1223x\n234561\n",
-                    std::string("Open success size=9\nStart:\n") + kTwiceTwoOverEmpty +
-                        "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
-                        "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
-                        "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
-                        "Before brute force:\n" +
-                        kTwiceTwoOverEmpty +
-                        "Recursive brute force failed.\n"
-                        "PUZZLE CHECK FAILED\n"
-                        "Finished:\n" +
-                        kTwiceTwoOverEmpty},
-        FindingCase{"TwoPartialRowsOfSixteen", "x4\n0120307809BC0000\n567890CD0",
-                    std::string("Open success size=16\nStart:\n") + kTwoPartialRows +
-                        "Puzzle incomplete after pass 1 phase 1 iteration 1\n"
-                        "Pass 1 phase 2 iteration 1, no new numbers, try phase 3\n"
-                        "Pass 1 phase 3 iteration 1, no new numbers, brute force required\n"
-                        "Before brute force:\n" +
-                        kTwoPartialRows +
-                        "Solved by recursive brute force.\n"
-                        "Puzzle filled after 1 passes 2 phase 1 iterations 1 phase 2 iterations 1 "
-                        "phase 3 iterations 1 brute force attempts\n"
-                        "PUZZLE CHECKED OK\n"
-                        "Finished:\n" +
-                        kTwoPartialRowsSolved}),
+    testing::Values(FindingCase{"RowWithATwiceOverAnEmptyGrid", "Y1223x\n234561\n",
+                                std::string("Open success size=9\nStart:\n") + kTwiceTwoOverEmpty +
+                                    kSearchRequired + kTwiceTwoOverEmpty +
+                                    "Recursive brute force failed.\n"
+                                    "PUZZLE CHECK FAILED\n"
+                                    "Finished:\n" +
+                                    kTwiceTwoOverEmpty},
+                    FindingCase{"TwoPartialRowsOfSixteen", "x4\n0120307809BC0000\n567890CD0",
+                                SixteenSolvedBySearch(kTwoPartialRows, kTwoPartialRowsSolved)},
+                    FindingCase{"OnePartialRowOfSixteen", "002031B900000C00\n",
+                                SixteenSolvedBySearch(kOnePartialRow, kOnePartialRowSolved)}),
     [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
 }  // namespace
