@@ -214,11 +214,18 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             }
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
-        for (int i = 0; i < 3; ++i) {
-            const std::uint16_t slot = layout.slotBit[cell][i];
-            for (Mask left = m; left != 0; left = ClearLowBit(left)) {
-                board.places[units[i] * layout.size + LowNumber(left) - 1] |= slot;
-            }
+        // One pass over the candidates for all three units.
+        std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
+        std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
+        std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
+        const std::uint16_t s0 = layout.slotBit[cell][0];
+        const std::uint16_t s1 = layout.slotBit[cell][1];
+        const std::uint16_t s2 = layout.slotBit[cell][2];
+        for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+            const int k = LowNumber(left) - 1;
+            p0[k] = static_cast<std::uint16_t>(p0[k] | s0);
+            p1[k] = static_cast<std::uint16_t>(p1[k] | s1);
+            p2[k] = static_cast<std::uint16_t>(p2[k] | s2);
         }
     }
     for (int unit = 0; unit < layout.units; ++unit) {
