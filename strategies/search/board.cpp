@@ -9,8 +9,10 @@ namespace {
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
 // number down to one place in a unit (kMaxCells + unit * 16 + k).
 struct Pending {
-    // The items are written before they are read, so they are not cleared.
-    std::array<std::uint16_t, kMaxCells + kMaxPlaces> items;
+    // The items are written before they are read, so they are not cleared. Every cell and
+    // every unit's number comes down to one possibility at most once; the spare entry takes
+    // the write of a push that does not count (PushIf).
+    std::array<std::uint16_t, kMaxCells + kMaxPlaces + 1> items;
     int count = 0;
 };
 
@@ -26,6 +28,12 @@ struct Propagation {
         pending.items[pending.count++] =
             static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
     }
+    // Pushes the item when the non-empty set `m` has one bit, without a branch: whether a
+    // removal leaves one possibility is too irregular to predict.
+    void PushIf(Mask m, int item) {
+        pending.items[pending.count] = static_cast<std::uint16_t>(item);
+        pending.count += static_cast<int>((m & (m - 1)) == 0);
+    }
 
     // Takes the cell out of the places of number k + 1 in its unit i (row, column, block);
     // false when the unit is left without a place for it.
@@ -35,9 +43,7 @@ struct Propagation {
         if (p == 0) {
             return false;
         }
-        if (HasOneBit(p)) {
-            PushSinglePlace(layout.cellUnits[cell][i], k);
-        }
+        PushIf(p, kMaxCells + layout.cellUnits[cell][i] * kMaxSize + k);
         return true;
     }
 
@@ -52,9 +58,7 @@ struct Propagation {
         if (m == 0) {
             return false;
         }
-        if (HasOneBit(m)) {
-            Push(cell);
-        }
+        PushIf(m, cell);
         return true;
     }
 
