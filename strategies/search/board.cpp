@@ -232,16 +232,22 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             p2[k] = static_cast<std::uint16_t>(p2[k] | s2);
         }
     }
+    // The numbers with one place in a unit, counted over the unit's cells at once rather than
+    // number by number. A number the unit already holds has its filled cell as its only place.
     for (int unit = 0; unit < layout.units; ++unit) {
-        for (int k = 0; k < layout.size; ++k) {
-            const Mask places = board.places[unit * layout.size + k];
-            if (places == 0) {
-                return false;
-            }
-            if (HasOneBit(places) &&
-                board.value[layout.unitCells[unit][LowNumber(places) - 1]] == 0) {
-                propagation.PushSinglePlace(unit, k);
-            }
+        Mask once = 0;
+        Mask twice = 0;
+        for (int slot = 0; slot < layout.size; ++slot) {
+            const Mask m = board.candidates[layout.unitCells[unit][slot]];
+            twice |= once & m;
+            once |= m;
+        }
+        if (once != all) {
+            return false;  // a number without a place
+        }
+        for (Mask single = once & ~twice & ~present[unit]; single != 0;
+             single = ClearLowBit(single)) {
+            propagation.PushSinglePlace(unit, LowNumber(single) - 1);
         }
     }
     return propagation.Run();
