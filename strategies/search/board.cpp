@@ -66,13 +66,16 @@ struct Propagation {
     // possibility.
     bool Eliminate(int cell, int k) { return RemoveCandidate(cell, k) && RemovePlaces(cell, k); }
 
-    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
-    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
-        if (!RemoveCandidate(cell, k)) {
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (layout.cellUnits[cell][i] != units[i] && !RemovePlace(cell, i, k)) {
+    // Removes number k + 1 from the open peers at `slots` of `unit`, a unit of a cell being
+    // given it, and from their places in the units they do not share with that cell: kRow,
+    // kCol and kBlock say which. The shared units' places are written by Assign.
+    template <bool kRow, bool kCol, bool kBlock>
+    bool EliminateFromPeers(int unit, Mask slots, int k) {
+        for (; slots != 0; slots = ClearLowBit(slots)) {
+            const int peer = layout.unitCells[unit][LowNumber(slots) - 1];
+            if (board.value[peer] != 0 || !RemoveCandidate(peer, k) ||
+                (kRow && !RemovePlace(peer, 0, k)) || (kCol && !RemovePlace(peer, 1, k)) ||
+                (kBlock && !RemovePlace(peer, 2, k))) {
                 return false;
             }
         }
@@ -93,19 +96,23 @@ struct Propagation {
         // The other cells of its units that can still take the number are its places there.
         // In the units they share with the cell, the number's places end as the cell alone,
         // which is written once at the end instead of cell by cell.
+        // Each peer is met once: the row's and the column's, split by whether they share the
+        // block too, then the block's outside the cell's row and column. Knowing which units
+        // a peer shares spares a test per unit that no branch predictor can learn.
         const auto& units = layout.cellUnits[cell];
-        for (int i = 0; i < 3; ++i) {
-            Mask others =
-                board.places[layout.placeBase[cell][i] + k] & ~Mask{layout.slotBit[cell][i]};
-            for (; others != 0; others = ClearLowBit(others)) {
-                const int peer = layout.unitCells[units[i]][LowNumber(others) - 1];
-                if ((board.candidates[peer] & bit) == 0) {
-                    continue;  // met already in an earlier unit of the cell
-                }
-                if (board.value[peer] != 0 || !EliminateOutside(peer, k, units)) {
-                    return false;
-                }
-            }
+        const auto& shared = layout.sharedSlots[cell];
+        const auto places = [&](int i) {
+            return Mask{board.places[layout.placeBase[cell][i] + k]};
+        };
+        const Mask inRow = places(0) & ~Mask{layout.slotBit[cell][0]};
+        const Mask inCol = places(1) & ~Mask{layout.slotBit[cell][1]};
+        const Mask inBlock = places(2) & ~Mask{shared[2]};
+        if (!EliminateFromPeers<false, true, false>(units[0], inRow & shared[0], k) ||
+            !EliminateFromPeers<false, true, true>(units[0], inRow & ~Mask{shared[0]}, k) ||
+            !EliminateFromPeers<true, false, false>(units[1], inCol & shared[1], k) ||
+            !EliminateFromPeers<true, false, true>(units[1], inCol & ~Mask{shared[1]}, k) ||
+            !EliminateFromPeers<true, true, false>(units[2], inBlock, k)) {
+            return false;
         }
         for (int i = 0; i < 3; ++i) {
             board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];

@@ -19,6 +19,14 @@ void Build(Layout& layout, int size, int blockX, int blockY) {
             layout.placeBase[cell][i] = static_cast<std::uint16_t>(units[i] * size);
             layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << slots[i]);
         }
+        unsigned lines = ((1U << blockX) - 1) << ((r % blockY) * blockX);
+        for (int i = 0; i < blockY; ++i) {
+            lines |= 1U << (i * blockX + c % blockX);
+        }
+        layout.sharedSlots[cell] = {
+            static_cast<std::uint16_t>(((1U << blockX) - 1) << (c / blockX * blockX)),
+            static_cast<std::uint16_t>(((1U << blockY) - 1) << (r / blockY * blockY)),
+            static_cast<std::uint16_t>(lines)};
     }
 }
 

@@ -34,6 +34,9 @@ struct Layout {
     // unit * size + k entries, and the bit of the cell's slot.
     std::array<std::array<std::uint16_t, 3>, kMaxCells> placeBase{};
     std::array<std::array<std::uint16_t, 3>, kMaxCells> slotBit{};
+    // Which of the cell's peers share a second unit with it: in its row and its column, the
+    // slots inside its block; in its block, the slots in its row or column (its own included).
+    std::array<std::array<std::uint16_t, 3>, kMaxCells> sharedSlots{};
     std::array<Intersection, kMaxIntersections> intersections{};
     int intersectionCount = 0;
 };
