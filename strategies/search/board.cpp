@@ -29,53 +29,59 @@ struct Propagation {
             static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
     }
     // Pushes the item when the non-empty set `m` has one bit, without a branch: whether a
-    // removal leaves one possibility is too irregular to predict.
-    void PushIf(Mask m, int item) {
-        pending.items[pending.count] = static_cast<std::uint16_t>(item);
-        pending.count += static_cast<int>((m & (m - 1)) == 0);
+    // removal leaves one possibility is too irregular to predict. `top` is the count of
+    // pending items; Assign keeps it in a local, so that the pushes of its many removals do
+    // not wait on each other through memory.
+    void PushIf(Mask m, int item, int& top) {
+        pending.items[top] = static_cast<std::uint16_t>(item);
+        top += static_cast<int>((m & (m - 1)) == 0);
     }
 
     // Takes the cell out of the places of number k + 1 in its unit i (row, column, block);
     // false when the unit is left without a place for it.
-    bool RemovePlace(int cell, int i, int k) {
+    bool RemovePlace(int cell, int i, int k, int& top) {
         std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
         p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
         if (p == 0) {
             return false;
         }
-        PushIf(p, kMaxCells + layout.cellUnits[cell][i] * kMaxSize + k);
+        PushIf(p, kMaxCells + layout.cellUnits[cell][i] * kMaxSize + k, top);
         return true;
     }
 
-    bool RemovePlaces(int cell, int k) {
-        return RemovePlace(cell, 0, k) && RemovePlace(cell, 1, k) && RemovePlace(cell, 2, k);
+    bool RemovePlaces(int cell, int k, int& top) {
+        return RemovePlace(cell, 0, k, top) && RemovePlace(cell, 1, k, top) &&
+               RemovePlace(cell, 2, k, top);
     }
 
     // Takes number k + 1 from the candidates of an open cell; false when none is left.
-    bool RemoveCandidate(int cell, int k) {
+    bool RemoveCandidate(int cell, int k, int& top) {
         std::uint16_t& m = board.candidates[cell];
         m = static_cast<std::uint16_t>(m & ~(1U << k));
         if (m == 0) {
             return false;
         }
-        PushIf(m, cell);
+        PushIf(m, cell, top);
         return true;
     }
 
     // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
     // possibility.
-    bool Eliminate(int cell, int k) { return RemoveCandidate(cell, k) && RemovePlaces(cell, k); }
+    bool Eliminate(int cell, int k) {
+        return RemoveCandidate(cell, k, pending.count) && RemovePlaces(cell, k, pending.count);
+    }
 
     // Removes number k + 1 from the open peers at `slots` of `unit`, a unit of a cell being
     // given it, and from their places in the units they do not share with that cell: kRow,
     // kCol and kBlock say which. The shared units' places are written by Assign.
     template <bool kRow, bool kCol, bool kBlock>
-    bool EliminateFromPeers(int unit, Mask slots, int k) {
+    bool EliminateFromPeers(int unit, Mask slots, int k, int& top) {
         for (; slots != 0; slots = ClearLowBit(slots)) {
             const int peer = layout.unitCells[unit][LowNumber(slots) - 1];
-            if (board.value[peer] != 0 || !RemoveCandidate(peer, k) ||
-                (kRow && !RemovePlace(peer, 0, k)) || (kCol && !RemovePlace(peer, 1, k)) ||
-                (kBlock && !RemovePlace(peer, 2, k))) {
+            if (board.value[peer] != 0 || !RemoveCandidate(peer, k, top) ||
+                (kRow && !RemovePlace(peer, 0, k, top)) ||
+                (kCol && !RemovePlace(peer, 1, k, top)) ||
+                (kBlock && !RemovePlace(peer, 2, k, top))) {
                 return false;
             }
         }
@@ -88,8 +94,9 @@ struct Propagation {
         --board.open;
         Mask other = board.candidates[cell] & ~bit;
         board.candidates[cell] = static_cast<std::uint16_t>(bit);
+        int top = pending.count;
         for (; other != 0; other = ClearLowBit(other)) {
-            if (!RemovePlaces(cell, LowNumber(other) - 1)) {
+            if (!RemovePlaces(cell, LowNumber(other) - 1, top)) {
                 return false;
             }
         }
@@ -107,16 +114,17 @@ struct Propagation {
         const Mask inRow = places(0) & ~Mask{layout.slotBit[cell][0]};
         const Mask inCol = places(1) & ~Mask{layout.slotBit[cell][1]};
         const Mask inBlock = places(2) & ~Mask{shared[2]};
-        if (!EliminateFromPeers<false, true, false>(units[0], inRow & shared[0], k) ||
-            !EliminateFromPeers<false, true, true>(units[0], inRow & ~Mask{shared[0]}, k) ||
-            !EliminateFromPeers<true, false, false>(units[1], inCol & shared[1], k) ||
-            !EliminateFromPeers<true, false, true>(units[1], inCol & ~Mask{shared[1]}, k) ||
-            !EliminateFromPeers<true, true, false>(units[2], inBlock, k)) {
+        if (!EliminateFromPeers<false, true, false>(units[0], inRow & shared[0], k, top) ||
+            !EliminateFromPeers<false, true, true>(units[0], inRow & ~Mask{shared[0]}, k, top) ||
+            !EliminateFromPeers<true, false, false>(units[1], inCol & shared[1], k, top) ||
+            !EliminateFromPeers<true, false, true>(units[1], inCol & ~Mask{shared[1]}, k, top) ||
+            !EliminateFromPeers<true, true, false>(units[2], inBlock, k, top)) {
             return false;
         }
         for (int i = 0; i < 3; ++i) {
             board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
         }
+        pending.count = top;
         return true;
     }
 
