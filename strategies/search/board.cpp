@@ -88,13 +88,12 @@ struct Propagation {
         return true;
     }
 
-    bool Assign(int cell, int k) {
+    bool Assign(int cell, int k, int& top) {
         const Mask bit = 1U << k;
         board.value[cell] = static_cast<std::uint8_t>(k + 1);
         --board.open;
         Mask other = board.candidates[cell] & ~bit;
         board.candidates[cell] = static_cast<std::uint16_t>(bit);
-        int top = pending.count;
         for (; other != 0; other = ClearLowBit(other)) {
             if (!RemovePlaces(cell, LowNumber(other) - 1, top)) {
                 return false;
@@ -124,7 +123,6 @@ struct Propagation {
         for (int i = 0; i < 3; ++i) {
             board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
         }
-        pending.count = top;
         return true;
     }
 
@@ -171,23 +169,25 @@ struct Propagation {
     }
 
     bool Run() {
-        while (pending.count > 0) {
-            const int item = pending.items[--pending.count];
+        // The count stays in a local while Assign pushes to it.
+        int top = pending.count;
+        while (top > 0) {
+            const int item = pending.items[--top];
+            int cell = item;
+            int k = 0;
             if (item < kMaxCells) {
-                if (board.value[item] == 0 &&
-                    !Assign(item, LowNumber(board.candidates[item]) - 1)) {
-                    return false;
-                }
-                continue;
+                k = LowNumber(board.candidates[item]) - 1;
+            } else {
+                const int unit = (item - kMaxCells) / kMaxSize;
+                k = (item - kMaxCells) % kMaxSize;
+                const std::uint16_t p = board.places[unit * layout.size + k];
+                cell = layout.unitCells[unit][LowNumber(p) - 1];
             }
-            const int unit = (item - kMaxCells) / kMaxSize;
-            const int k = (item - kMaxCells) % kMaxSize;
-            const std::uint16_t p = board.places[unit * layout.size + k];
-            const int cell = layout.unitCells[unit][LowNumber(p) - 1];
-            if (board.value[cell] == 0 && !Assign(cell, k)) {
+            if (board.value[cell] == 0 && !Assign(cell, k, top)) {
                 return false;
             }
         }
+        pending.count = 0;
         return true;
     }
 };
