@@ -145,12 +145,20 @@ struct Propagation {
             const int lineBase = x.line * size;
             const std::uint16_t* inBlock = &board.places[blockBase];
             const std::uint16_t* inLine = &board.places[lineBase];
-            // Numbers confined to the meeting in one unit but not in the other.
-            Mask act = 0;
-            for (int k = 0; k < size; ++k) {
-                const bool blockConfined = (inBlock[k] & ~x.blockSlots) == 0;
-                const bool lineConfined = (inLine[k] & ~x.lineSlots) == 0;
-                act |= static_cast<Mask>(blockConfined != lineConfined) << k;
+            // Numbers confined to the meeting in one unit but not in the other: missing from the
+            // candidates of the rest of exactly one of them. A placed cell keeps its number as
+            // its candidate, so a number is missing there exactly when it has no place there.
+            Mask blockNumbers = 0;
+            for (int n = 0; n < x.blockRestCount; ++n) {
+                blockNumbers |= board.candidates[x.blockRest[n]];
+            }
+            Mask lineNumbers = 0;
+            for (int n = 0; n < x.lineRestCount; ++n) {
+                lineNumbers |= board.candidates[x.lineRest[n]];
+            }
+            Mask act = (blockNumbers ^ lineNumbers) & AllNumbers(size);
+            if (act == 0) {
+                continue;
             }
             for (; act != 0; act = ClearLowBit(act)) {
                 const int k = LowNumber(act) - 1;

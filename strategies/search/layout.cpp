@@ -54,6 +54,24 @@ void AddIntersections(Layout& layout, int size, int blockX, int blockY) {
     }
 }
 
+// The cells of each intersection's block and line outside their meeting, once the units'
+// cells are known.
+void AddRestCells(Layout& layout) {
+    const auto rest = [&layout](int unit, unsigned shared,
+                                std::array<std::uint8_t, kMaxSize>& cells, std::uint8_t& count) {
+        for (int slot = 0; slot < layout.size; ++slot) {
+            if ((shared >> slot & 1U) == 0) {
+                cells[count++] = layout.unitCells[unit][slot];
+            }
+        }
+    };
+    for (int i = 0; i < layout.intersectionCount; ++i) {
+        Intersection& x = layout.intersections[i];
+        rest(x.block, x.blockSlots, x.blockRest, x.blockRestCount);
+        rest(x.line, x.lineSlots, x.lineRest, x.lineRestCount);
+    }
+}
+
 }  // namespace
 
 const Layout* LayoutFor(int size, int blockX, int blockY) {
@@ -67,6 +85,7 @@ const Layout* LayoutFor(int size, int blockX, int blockY) {
         layout = Layout{};
         Build(layout, size, blockX, blockY);
         AddIntersections(layout, size, blockX, blockY);
+        AddRestCells(layout);
         builtX = blockX;
         builtY = blockY;
     }
