@@ -1,7 +1,9 @@
 #include "grid/print_puzzle.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdio>
-#include <string>
 
 #include "grid/grid.h"
 
@@ -21,28 +23,35 @@ char CellCharacter(int value) {
 
 void PrintPuzzle(const int* puzzle, int size) {
     const int width = size + s_blockSizeY + 1;
-    // The rendering is built whole and written at once; it is the same text as writing it
-    // character by character.
-    const std::string dashLine = std::string(width, '-') + '\n';
-    std::string text = dashLine;
+    // The rendering is built whole in a buffer and written at once; it is the same text as
+    // writing it character by character. A line holds at most 2 * 16 + 1 characters and its
+    // line feed, and there are at most 2 * 16 + 1 lines.
+    constexpr int kMaxLine = 2 * kMaxSize + 2;
+    std::array<char, static_cast<std::size_t>(kMaxLine) * (2 * kMaxSize + 1)> text;
+    char* out = text.data();
+    const auto dashLine = [&out, width] {
+        out = std::fill_n(out, width, '-');
+        *out++ = '\n';
+    };
+    dashLine();
     // The counters run on across rows; with a block width that divides the size the column
     // counter is back at 0 at every row end.
     int colCounter = 0;
     int rowCounter = 0;
     for (int r = 0; r < size; ++r) {
-        text += '|';
+        *out++ = '|';
         for (int c = 0; c < size; ++c) {
-            text += CellCharacter(puzzle[r * size + c]);
+            *out++ = CellCharacter(puzzle[r * size + c]);
             if (++colCounter >= s_blockSizeX) {
-                text += '|';
+                *out++ = '|';
                 colCounter = 0;
             }
         }
-        text += '\n';
+        *out++ = '\n';
         if (++rowCounter >= s_blockSizeY) {
             rowCounter = 0;
-            text += dashLine;
+            dashLine();
         }
     }
-    std::fputs(text.c_str(), stdout);
+    std::fwrite(text.data(), 1, static_cast<std::size_t>(out - text.data()), stdout);
 }

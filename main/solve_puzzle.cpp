@@ -4,6 +4,7 @@
 
 #include "grid/checks.h"
 #include "grid/print_puzzle.h"
+#include "main/message.h"
 #include "strategies/brute_force_recursive.h"
 #include "strategies/first_pass.h"
 #include "strategies/second_pass.h"
@@ -30,8 +31,8 @@ PhaseOneOutcome RunPhaseOne(int* puzzle, int size, SolveCounters& counters) {
         if (error) {
             break;
         }
-        std::printf("Pass %d phase 1 iteration %d yeilded new numbers, repeating\n", counters.pass,
-                    counters.phase1Iterations);
+        WriteMessage("Pass ", counters.pass, " phase 1 iteration ", counters.phase1Iterations,
+                     " yeilded new numbers, repeating\n");
     }
     ++counters.phase1Iterations;
     if (error) {
@@ -40,8 +41,8 @@ PhaseOneOutcome RunPhaseOne(int* puzzle, int size, SolveCounters& counters) {
     if (CheckFilled(puzzle, size)) {
         return PhaseOneOutcome::kFilled;
     }
-    std::printf("Puzzle incomplete after pass %d phase 1 iteration %d\n", counters.pass,
-                counters.phase1Iterations);
+    WriteMessage("Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
+                 counters.phase1Iterations, "\n");
     return PhaseOneOutcome::kStalled;
 }
 
@@ -50,23 +51,23 @@ bool RunPhasesTwoAndThree(int* puzzle, int size, SolveCounters& counters) {
     const bool secondPlaced = SecondPass(puzzle, size);
     ++counters.phase2Iterations;
     if (secondPlaced) {
-        std::printf("Pass %d phase 2 iteration %d yeilded new numbers, returning to phase 1\n",
-                    counters.pass, counters.phase2Iterations);
+        WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
+                     " yeilded new numbers, returning to phase 1\n");
         ++counters.pass;
         return true;
     }
-    std::printf("Pass %d phase 2 iteration %d, no new numbers, try phase 3\n", counters.pass,
-                counters.phase2Iterations);
+    WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
+                 ", no new numbers, try phase 3\n");
     const bool thirdPlaced = ThirdPass(puzzle, size);
     ++counters.phase3Iterations;
     if (thirdPlaced) {
-        std::printf("Pass %d phase 3 iteration %d yeilded new numbers, returning to phase 1\n",
-                    counters.pass, counters.phase3Iterations);
+        WriteMessage("Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
+                     " yeilded new numbers, returning to phase 1\n");
         ++counters.pass;
         return true;
     }
-    std::printf("Pass %d phase 3 iteration %d, no new numbers, brute force required\n",
-                counters.pass, counters.phase3Iterations);
+    WriteMessage("Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
+                 ", no new numbers, brute force required\n");
     return false;
 }
 
@@ -93,11 +94,11 @@ void SolvePuzzle(int* puzzle, int size) {
                 std::printf("Puzzle is buggered...ooops\n");
                 return;
             case PhaseOneOutcome::kFilled:
-                std::printf(
-                    "Puzzle filled after %d passes %d phase 1 iterations %d phase 2 iterations %d "
-                    "phase 3 iterations %d brute force attempts\n",
-                    counters.pass, counters.phase1Iterations, counters.phase2Iterations,
-                    counters.phase3Iterations, counters.bruteForceAttempts);
+                WriteMessage("Puzzle filled after ", counters.pass, " passes ",
+                             counters.phase1Iterations, " phase 1 iterations ",
+                             counters.phase2Iterations, " phase 2 iterations ",
+                             counters.phase3Iterations, " phase 3 iterations ",
+                             counters.bruteForceAttempts, " brute force attempts\n");
                 return;
             case PhaseOneOutcome::kStalled:
                 break;

@@ -20,13 +20,14 @@ bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int b
     const int left = bx * s_blockSizeX;
     std::array<Mask, kMaxSize> candidates{};
     Mask open = 0;
+    const Mask blockWidth = AllNumbers(s_blockSizeX);
     for (int i = 0; i < s_blockSizeY; ++i) {
-        for (int j = 0; j < s_blockSizeX; ++j) {
-            if (puzzle[(top + i) * size + left + j] <= 0) {
-                const int slot = i * s_blockSizeX + j;
-                open |= Mask{1} << slot;
-                candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
-            }
+        for (Mask cols = (masks.empty[top + i] >> left) & blockWidth; cols != 0;
+             cols = ClearLowBit(cols)) {
+            const int j = LowNumber(cols) - 1;
+            const int slot = i * s_blockSizeX + j;
+            open |= Mask{1} << slot;
+            candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
         }
     }
     bool changed = false;

@@ -33,9 +33,14 @@ const UnitMasks& UnitMasksOf(const int* puzzle, int size) {
     kept.blockY = s_blockSizeY;
     std::copy(puzzle, puzzle + cells, kept.cells.begin());
     kept.masks = UnitMasks{};
+    for (int c = 0; c < size; ++c) {
+        kept.masks.blockColumn[c] = c / s_blockSizeX;
+    }
     ForEachCell(size, [&](int r, int c, int block) {
         const int value = puzzle[r * size + c];
-        if (value > 0 && value <= size) {
+        if (value <= 0) {
+            kept.masks.empty[r] |= Mask{1} << c;
+        } else if (value <= size) {
             AddToUnitMasks(kept.masks, r, c, block, value);
         }
     });
@@ -47,4 +52,5 @@ void PlaceNumber(int* puzzle, int size, int r, int c, int block, int number) {
     puzzle[r * size + c] = number;
     kept.cells[r * size + c] = number;
     AddToUnitMasks(kept.masks, r, c, block, number);
+    kept.masks.empty[r] &= ~(Mask{1} << c);
 }

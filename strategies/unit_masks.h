@@ -13,6 +13,10 @@ struct UnitMasks {
     std::array<Mask, kMaxSize> col{};
     std::array<Mask, kMaxSize>
         block{};  // block row by and block column bx at by * s_blockSizeY + bx
+    // The empty columns of each row: the phases visit only those cells, instead of testing
+    // every cell with a branch that the mix of filled and empty cells makes unpredictable.
+    std::array<Mask, kMaxSize> empty{};
+    std::array<int, kMaxSize> blockColumn{};  // c / s_blockSizeX
 };
 
 // Calls visit(r, c, block) for every cell in row-major order. The block advances every
@@ -40,7 +44,7 @@ const UnitMasks& UnitMasksOf(const int* puzzle, int size);
 // UnitMasksOf, which must have been asked for this grid.
 void PlaceNumber(int* puzzle, int size, int r, int c, int block, int number);
 
-// Records a number just written into the empty cell (r, c) of block `block`.
+// Records a number of the cell (r, c) of block `block`.
 inline void AddToUnitMasks(UnitMasks& masks, int r, int c, int block, int number) {
     const Mask bit = NumberBit(number);
     masks.row[r] |= bit;

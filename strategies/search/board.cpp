@@ -9,8 +9,10 @@ namespace {
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
 // number down to one place in a unit (kMaxCells + unit * 16 + k).
 struct Pending {
-    // The items are written before they are read, so they are not cleared.
-    std::array<std::uint16_t, kMaxCells + kMaxPlaces> items;
+    // The items are written before they are read, so they are not cleared. Every cell and
+    // every unit's number comes down to one possibility at most once; the spare entry takes
+    // the write of a push that does not count (PushIf).
+    std::array<std::uint16_t, kMaxCells + kMaxPlaces + 1> items;
     int count = 0;
 };
 
@@ -26,82 +28,97 @@ struct Propagation {
         pending.items[pending.count++] =
             static_cast<std::uint16_t>(kMaxCells + unit * kMaxSize + k);
     }
+    // Pushes the item when the non-empty set `m` has one bit, without a branch: whether a
+    // removal leaves one possibility is too irregular to predict. `top` is the count of
+    // pending items; Assign keeps it in a local, so that the pushes of its many removals do
+    // not wait on each other through memory.
+    void PushIf(Mask m, int item, int& top) {
+        pending.items[top] = static_cast<std::uint16_t>(item);
+        top += static_cast<int>((m & (m - 1)) == 0);
+    }
 
     // Takes the cell out of the places of number k + 1 in its unit i (row, column, block);
     // false when the unit is left without a place for it.
-    bool RemovePlace(int cell, int i, int k) {
+    bool RemovePlace(int cell, int i, int k, int& top) {
         std::uint16_t& p = board.places[layout.placeBase[cell][i] + k];
         p = static_cast<std::uint16_t>(p & ~layout.slotBit[cell][i]);
         if (p == 0) {
             return false;
         }
-        if (HasOneBit(p)) {
-            PushSinglePlace(layout.cellUnits[cell][i], k);
-        }
+        PushIf(p, kMaxCells + layout.cellUnits[cell][i] * kMaxSize + k, top);
         return true;
     }
 
-    bool RemovePlaces(int cell, int k) {
-        return RemovePlace(cell, 0, k) && RemovePlace(cell, 1, k) && RemovePlace(cell, 2, k);
+    bool RemovePlaces(int cell, int k, int& top) {
+        return RemovePlace(cell, 0, k, top) && RemovePlace(cell, 1, k, top) &&
+               RemovePlace(cell, 2, k, top);
     }
 
     // Takes number k + 1 from the candidates of an open cell; false when none is left.
-    bool RemoveCandidate(int cell, int k) {
+    bool RemoveCandidate(int cell, int k, int& top) {
         std::uint16_t& m = board.candidates[cell];
         m = static_cast<std::uint16_t>(m & ~(1U << k));
         if (m == 0) {
             return false;
         }
-        if (HasOneBit(m)) {
-            Push(cell);
-        }
+        PushIf(m, cell, top);
         return true;
     }
 
     // Removes number k + 1 from an open cell; false when a cell or a unit is left without a
     // possibility.
-    bool Eliminate(int cell, int k) { return RemoveCandidate(cell, k) && RemovePlaces(cell, k); }
+    bool Eliminate(int cell, int k) {
+        return RemoveCandidate(cell, k, pending.count) && RemovePlaces(cell, k, pending.count);
+    }
 
-    // Eliminate, leaving alone the places in `units` (those of the cell being given k + 1).
-    bool EliminateOutside(int cell, int k, const std::array<std::uint8_t, 3>& units) {
-        if (!RemoveCandidate(cell, k)) {
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (layout.cellUnits[cell][i] != units[i] && !RemovePlace(cell, i, k)) {
+    // Removes number k + 1 from the open peers at `slots` of `unit`, a unit of a cell being
+    // given it, and from their places in the units they do not share with that cell: kRow,
+    // kCol and kBlock say which. The shared units' places are written by Assign.
+    template <bool kRow, bool kCol, bool kBlock>
+    bool EliminateFromPeers(int unit, Mask slots, int k, int& top) {
+        for (; slots != 0; slots = ClearLowBit(slots)) {
+            const int peer = layout.unitCells[unit][LowNumber(slots) - 1];
+            if (board.value[peer] != 0 || !RemoveCandidate(peer, k, top) ||
+                (kRow && !RemovePlace(peer, 0, k, top)) ||
+                (kCol && !RemovePlace(peer, 1, k, top)) ||
+                (kBlock && !RemovePlace(peer, 2, k, top))) {
                 return false;
             }
         }
         return true;
     }
 
-    bool Assign(int cell, int k) {
+    bool Assign(int cell, int k, int& top) {
         const Mask bit = 1U << k;
         board.value[cell] = static_cast<std::uint8_t>(k + 1);
         --board.open;
         Mask other = board.candidates[cell] & ~bit;
         board.candidates[cell] = static_cast<std::uint16_t>(bit);
         for (; other != 0; other = ClearLowBit(other)) {
-            if (!RemovePlaces(cell, LowNumber(other) - 1)) {
+            if (!RemovePlaces(cell, LowNumber(other) - 1, top)) {
                 return false;
             }
         }
         // The other cells of its units that can still take the number are its places there.
         // In the units they share with the cell, the number's places end as the cell alone,
         // which is written once at the end instead of cell by cell.
+        // Each peer is met once: the row's and the column's, split by whether they share the
+        // block too, then the block's outside the cell's row and column. Knowing which units
+        // a peer shares spares a test per unit that no branch predictor can learn.
         const auto& units = layout.cellUnits[cell];
-        for (int i = 0; i < 3; ++i) {
-            Mask others =
-                board.places[layout.placeBase[cell][i] + k] & ~Mask{layout.slotBit[cell][i]};
-            for (; others != 0; others = ClearLowBit(others)) {
-                const int peer = layout.unitCells[units[i]][LowNumber(others) - 1];
-                if ((board.candidates[peer] & bit) == 0) {
-                    continue;  // met already in an earlier unit of the cell
-                }
-                if (board.value[peer] != 0 || !EliminateOutside(peer, k, units)) {
-                    return false;
-                }
-            }
+        const auto& shared = layout.sharedSlots[cell];
+        const auto places = [&](int i) {
+            return Mask{board.places[layout.placeBase[cell][i] + k]};
+        };
+        const Mask inRow = places(0) & ~Mask{layout.slotBit[cell][0]};
+        const Mask inCol = places(1) & ~Mask{layout.slotBit[cell][1]};
+        const Mask inBlock = places(2) & ~Mask{shared[2]};
+        if (!EliminateFromPeers<false, true, false>(units[0], inRow & shared[0], k, top) ||
+            !EliminateFromPeers<false, true, true>(units[0], inRow & ~Mask{shared[0]}, k, top) ||
+            !EliminateFromPeers<true, false, false>(units[1], inCol & shared[1], k, top) ||
+            !EliminateFromPeers<true, false, true>(units[1], inCol & ~Mask{shared[1]}, k, top) ||
+            !EliminateFromPeers<true, true, false>(units[2], inBlock, k, top)) {
+            return false;
         }
         for (int i = 0; i < 3; ++i) {
             board.places[layout.placeBase[cell][i] + k] = layout.slotBit[cell][i];
@@ -128,12 +145,20 @@ struct Propagation {
             const int lineBase = x.line * size;
             const std::uint16_t* inBlock = &board.places[blockBase];
             const std::uint16_t* inLine = &board.places[lineBase];
-            // Numbers confined to the meeting in one unit but not in the other.
-            Mask act = 0;
-            for (int k = 0; k < size; ++k) {
-                const bool blockConfined = (inBlock[k] & ~x.blockSlots) == 0;
-                const bool lineConfined = (inLine[k] & ~x.lineSlots) == 0;
-                act |= static_cast<Mask>(blockConfined != lineConfined) << k;
+            // Numbers confined to the meeting in one unit but not in the other: missing from the
+            // candidates of the rest of exactly one of them. A placed cell keeps its number as
+            // its candidate, so a number is missing there exactly when it has no place there.
+            Mask blockNumbers = 0;
+            for (int n = 0; n < x.blockRestCount; ++n) {
+                blockNumbers |= board.candidates[x.blockRest[n]];
+            }
+            Mask lineNumbers = 0;
+            for (int n = 0; n < x.lineRestCount; ++n) {
+                lineNumbers |= board.candidates[x.lineRest[n]];
+            }
+            Mask act = (blockNumbers ^ lineNumbers) & AllNumbers(size);
+            if (act == 0) {
+                continue;
             }
             for (; act != 0; act = ClearLowBit(act)) {
                 const int k = LowNumber(act) - 1;
@@ -152,23 +177,25 @@ struct Propagation {
     }
 
     bool Run() {
-        while (pending.count > 0) {
-            const int item = pending.items[--pending.count];
+        // The count stays in a local while Assign pushes to it.
+        int top = pending.count;
+        while (top > 0) {
+            const int item = pending.items[--top];
+            int cell = item;
+            int k = 0;
             if (item < kMaxCells) {
-                if (board.value[item] == 0 &&
-                    !Assign(item, LowNumber(board.candidates[item]) - 1)) {
-                    return false;
-                }
-                continue;
+                k = LowNumber(board.candidates[item]) - 1;
+            } else {
+                const int unit = (item - kMaxCells) / kMaxSize;
+                k = (item - kMaxCells) % kMaxSize;
+                const std::uint16_t p = board.places[unit * layout.size + k];
+                cell = layout.unitCells[unit][LowNumber(p) - 1];
             }
-            const int unit = (item - kMaxCells) / kMaxSize;
-            const int k = (item - kMaxCells) % kMaxSize;
-            const std::uint16_t p = board.places[unit * layout.size + k];
-            const int cell = layout.unitCells[unit][LowNumber(p) - 1];
-            if (board.value[cell] == 0 && !Assign(cell, k)) {
+            if (board.value[cell] == 0 && !Assign(cell, k, top)) {
                 return false;
             }
         }
+        pending.count = 0;
         return true;
     }
 };
@@ -214,23 +241,36 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             }
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
-        for (int i = 0; i < 3; ++i) {
-            const std::uint16_t slot = layout.slotBit[cell][i];
-            for (Mask left = m; left != 0; left = ClearLowBit(left)) {
-                board.places[units[i] * layout.size + LowNumber(left) - 1] |= slot;
-            }
+        // One pass over the candidates for all three units.
+        std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
+        std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
+        std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
+        const std::uint16_t s0 = layout.slotBit[cell][0];
+        const std::uint16_t s1 = layout.slotBit[cell][1];
+        const std::uint16_t s2 = layout.slotBit[cell][2];
+        for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+            const int k = LowNumber(left) - 1;
+            p0[k] = static_cast<std::uint16_t>(p0[k] | s0);
+            p1[k] = static_cast<std::uint16_t>(p1[k] | s1);
+            p2[k] = static_cast<std::uint16_t>(p2[k] | s2);
         }
     }
+    // The numbers with one place in a unit, counted over the unit's cells at once rather than
+    // number by number. A number the unit already holds has its filled cell as its only place.
     for (int unit = 0; unit < layout.units; ++unit) {
-        for (int k = 0; k < layout.size; ++k) {
-            const Mask places = board.places[unit * layout.size + k];
-            if (places == 0) {
-                return false;
-            }
-            if (HasOneBit(places) &&
-                board.value[layout.unitCells[unit][LowNumber(places) - 1]] == 0) {
-                propagation.PushSinglePlace(unit, k);
-            }
+        Mask once = 0;
+        Mask twice = 0;
+        for (int slot = 0; slot < layout.size; ++slot) {
+            const Mask m = board.candidates[layout.unitCells[unit][slot]];
+            twice |= once & m;
+            once |= m;
+        }
+        if (once != all) {
+            return false;  // a number without a place
+        }
+        for (Mask single = once & ~twice & ~present[unit]; single != 0;
+             single = ClearLowBit(single)) {
+            propagation.PushSinglePlace(unit, LowNumber(single) - 1);
         }
     }
     return propagation.Run();

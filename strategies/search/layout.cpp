@@ -19,6 +19,14 @@ void Build(Layout& layout, int size, int blockX, int blockY) {
             layout.placeBase[cell][i] = static_cast<std::uint16_t>(units[i] * size);
             layout.slotBit[cell][i] = static_cast<std::uint16_t>(1U << slots[i]);
         }
+        unsigned lines = ((1U << blockX) - 1) << ((r % blockY) * blockX);
+        for (int i = 0; i < blockY; ++i) {
+            lines |= 1U << (i * blockX + c % blockX);
+        }
+        layout.sharedSlots[cell] = {
+            static_cast<std::uint16_t>(((1U << blockX) - 1) << (c / blockX * blockX)),
+            static_cast<std::uint16_t>(((1U << blockY) - 1) << (r / blockY * blockY)),
+            static_cast<std::uint16_t>(lines)};
     }
 }
 
@@ -46,6 +54,24 @@ void AddIntersections(Layout& layout, int size, int blockX, int blockY) {
     }
 }
 
+// The cells of each intersection's block and line outside their meeting, once the units'
+// cells are known.
+void AddRestCells(Layout& layout) {
+    const auto rest = [&layout](int unit, unsigned shared,
+                                std::array<std::uint8_t, kMaxSize>& cells, std::uint8_t& count) {
+        for (int slot = 0; slot < layout.size; ++slot) {
+            if ((shared >> slot & 1U) == 0) {
+                cells[count++] = layout.unitCells[unit][slot];
+            }
+        }
+    };
+    for (int i = 0; i < layout.intersectionCount; ++i) {
+        Intersection& x = layout.intersections[i];
+        rest(x.block, x.blockSlots, x.blockRest, x.blockRestCount);
+        rest(x.line, x.lineSlots, x.lineRest, x.lineRestCount);
+    }
+}
+
 }  // namespace
 
 const Layout* LayoutFor(int size, int blockX, int blockY) {
@@ -59,6 +85,7 @@ const Layout* LayoutFor(int size, int blockX, int blockY) {
         layout = Layout{};
         Build(layout, size, blockX, blockY);
         AddIntersections(layout, size, blockX, blockY);
+        AddRestCells(layout);
         builtX = blockX;
         builtY = blockY;
     }

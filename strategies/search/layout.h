@@ -11,12 +11,17 @@ namespace search {
 
 inline constexpr int kMaxUnits = 3 * kMaxSize;
 
-// Where a block meets a row or a column: the slots of the shared cells in either unit.
+// Where a block meets a row or a column: the slots of the shared cells in either unit, and the
+// cells of either unit outside the meeting.
 struct Intersection {
     std::uint8_t block = 0;
     std::uint8_t line = 0;
     std::uint16_t blockSlots = 0;
     std::uint16_t lineSlots = 0;
+    std::uint8_t blockRestCount = 0;
+    std::uint8_t lineRestCount = 0;
+    std::array<std::uint8_t, kMaxSize> blockRest{};
+    std::array<std::uint8_t, kMaxSize> lineRest{};
 };
 
 // Each block meets s_blockSizeY rows and s_blockSizeX columns.
@@ -34,6 +39,9 @@ struct Layout {
     // unit * size + k entries, and the bit of the cell's slot.
     std::array<std::array<std::uint16_t, 3>, kMaxCells> placeBase{};
     std::array<std::array<std::uint16_t, 3>, kMaxCells> slotBit{};
+    // Which of the cell's peers share a second unit with it: in its row and its column, the
+    // slots inside its block; in its block, the slots in its row or column (its own included).
+    std::array<std::array<std::uint16_t, 3>, kMaxCells> sharedSlots{};
     std::array<Intersection, kMaxIntersections> intersections{};
     int intersectionCount = 0;
 };
