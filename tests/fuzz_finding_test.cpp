@@ -48,9 +48,8 @@ const char* const kTwiceTwoOverEmpty =
     "|   |   |   |\n"
     "-------------\n";
 
-// Partial rows over an empty 16 x 16 grid: the search hands them to the SAT solver. Settling
-// the two-row grid took a second until its decisions started at false; the one-row grid still
-// takes over a second, and its answer must stay the same when that is made fast.
+// Partial rows over an empty 16 x 16 grid: the search hands them to the SAT solver. Each of
+// them once took over a second to settle, depending on where the solver's decisions started.
 const char* const kTwoPartialRows =
     "---------------------\n"
     "| 12 |3 78| 9BC|    |\n"

@@ -79,15 +79,28 @@ void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
     }
 }
 
+// Lets the solver's first decision on each open cell be its smallest candidate, so that its
+// models start near the smallest completion. Measured on nearly empty 16 x 16 grids with partial
+// rows: without hints one took a second, with every decision starting at false another did;
+// with these hints both settle in tens of milliseconds. Hints steer the search, not the answer.
+void PreferSmallestNumbers(CaDiCaL::Solver& solver, const Layout& layout, const Variables& vars) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        for (int k = 0; k < layout.size; ++k) {
+            if (vars.id[cell][k] != 0) {
+                solver.phase(vars.id[cell][k]);
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
     CaDiCaL::Solver solver;
-    // A model sets one variable of each open cell and leaves the rest false, so decisions start
-    // at false. Starting at true, settling a 16 x 16 grid of two partial rows took a second.
-    solver.set("phase", 0);
     Variables vars;
     Encode(solver, board, layout, vars);
+    PreferSmallestNumbers(solver, layout, vars);
     if (solver.solve() != 10) {
         return false;
     }
