@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "expected_output.h"
 #include "run_program.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct RunCase {
     const char* name;
     const char* fileName;
     const char* file;
-    const char* output;
+    std::string output;
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) {
@@ -64,20 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Puzzle filled after 1 passes 2 phase 1 iterations 0 phase 2 iterations 0 phase 3 "
                 "iterations 0 brute force attempts\n"
                 "PUZZLE CHECKED OK\n"
-                "Finished:\n"
-                "-------------\n"
-                "|123|456|789|\n"
-                "|456|789|123|\n"
-                "|789|123|456|\n"
-                "-------------\n"
-                "|234|567|891|\n"
-                "|567|891|234|\n"
-                "|891|234|567|\n"
-                "-------------\n"
-                "|345|678|912|\n"
-                "|678|912|345|\n"
-                "|912|345|678|\n"
-                "-------------\n"},
+                "Finished:\n" +
+                    std::string(kNine)},
         // Every cell empty: the phases stall and the search gives the first grid in search order.
         RunCase{"EmptyNineByNine", "empty.txt",
                 "000000000\n"
@@ -302,20 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Puzzle filled after 1 passes 2 phase 1 iterations 0 phase 2 iterations 0 phase 3 "
                 "iterations 0 brute force attempts\n"
                 "PUZZLE CHECKED OK\n"
-                "Finished:\n"
-                "-------------\n"
-                "|123|456|789|\n"
-                "|456|789|123|\n"
-                "|789|123|456|\n"
-                "-------------\n"
-                "|234|567|891|\n"
-                "|567|891|234|\n"
-                "|891|234|567|\n"
-                "-------------\n"
-                "|345|678|912|\n"
-                "|678|912|345|\n"
-                "|912|345|678|\n"
-                "-------------\n"}),
+                "Finished:\n" +
+                    std::string(kNine)}),
     [](const testing::TestParamInfo<RunCase>& info) { return info.param.name; });
 
 }  // namespace
