@@ -2,78 +2,96 @@
 
 #include <bit>
 
+#include "strategies/search/layout9x9.h"
+
 namespace search::nine {
 namespace {
 
-// Gives `cell` the number k + 1 and takes that number from its peers. False when the cell can no
-// longer hold it: then a cell that had no other candidate, or a unit that had no other place for
-// the number, is left without one. A cell that already holds the number stays as it is.
-bool Assign(Board& board, int cell, int k) {
-    const int band = BandOf(cell);
-    const Band bit = BitOf(cell);
-    if ((board.places[k][band] & bit) == 0) {
+// Every cell that shares a unit with a cell of `cells`, those cells included when they see each
+// other.
+Cells PeersOf(Cells cells) {
+    Cells peers{};
+    for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
+        peers = peers | kPeers[CellAt(std::countr_zero(m), false)];
+    }
+    for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
+        peers = peers | kPeers[CellAt(std::countr_zero(m), true)];
+    }
+    return peers;
+}
+
+// Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
+// takes that number from their peers, all at once. False when two of the cells share a unit, or
+// one of them can no longer hold the number: then no completion gives them all the number.
+bool AssignOnly(Board& board, int k, Cells cells) {
+    const Cells peers = PeersOf(cells);
+    Cells& own = board.places[k];
+    if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
-    if ((board.open[band] & bit) == 0) {
-        return true;
-    }
-    std::uint32_t changed = board.changed;
-    for (int n = 0; n < 9; ++n) {
-        Band& p = board.places[n][band];
-        changed |= static_cast<std::uint32_t>((p & bit) != 0) << n;
-        p &= ~bit;
-    }
-    Cells& own = board.places[k];
-    for (int b = 0; b < 3; ++b) {
-        own[b] &= ~kPeers[cell][b];
-    }
-    own[band] |= bit;
-    board.open[band] &= ~bit;
-    board.changed = changed | (1U << k);
+    own = Without(own, peers);
+    board.open = Without(board.open, cells);
+    board.changed |= 1U << k;
     return true;
 }
 
-// Gives every cell left with one candidate its number. False at a cell without candidates.
-bool PlaceNakedSingles(Board& board, bool& placed) {
-    Cells single{};
-    for (int band = 0; band < 3; ++band) {
-        // Per cell, bit-sliced over the numbers: held by at least one, by at least two.
-        Band once = 0;
-        Band twice = 0;
-        for (int k = 0; k < 9; ++k) {
-            const Band p = board.places[k][band];
-            twice |= once & p;
-            once |= p;
-        }
-        if ((board.open[band] & ~once) != 0) {
-            return false;
-        }
-        single[band] = board.open[band] & ~twice;
+// The same for open cells that may hold other candidates, which they lose.
+bool AssignAll(Board& board, int k, Cells cells) {
+    const Cells peers = PeersOf(cells);
+    Cells& own = board.places[k];
+    if (Any(cells & peers) || Any(Without(cells, own))) {
+        return false;
     }
-    placed = (single[0] | single[1] | single[2]) != 0;
+    own = Without(own, peers);
+    std::uint32_t changed = board.changed | (1U << k);
+    for (int n = 0; n < 9; ++n) {
+        Cells& p = board.places[n];
+        changed |= static_cast<std::uint32_t>(Any(p & cells)) << n;
+        p = Without(p, cells);
+    }
+    own = own | cells;
+    board.open = Without(board.open, cells);
+    board.changed = changed;
+    return true;
+}
+
+// Gives every open cell left with one candidate its number. False at a cell without candidates.
+bool PlaceNakedSingles(Board& board, bool& placed) {
+    // Per cell, bit-sliced over the numbers: a candidate of at least one, of at least two.
+    Cells once{};
+    Cells twice{};
+    for (const Cells& p : board.places) {
+        twice = twice | (once & p);
+        once = once | p;
+    }
+    if (Any(Without(board.open, once))) {
+        return false;
+    }
+    const Cells single = Without(board.open, twice);
+    placed = Any(single);
     if (!placed) {
         return true;
     }
+    // A cell of `single` is in the places of its one number only, and giving the others their
+    // numbers leaves those places alone, so the numbers are handled one after the other.
     for (int k = 0; k < 9; ++k) {
-        for (int band = 0; band < 3; ++band) {
-            for (Band m = single[band] & board.places[k][band]; m != 0; m &= m - 1) {
-                if (!Assign(board, band * 27 + std::countr_zero(m), k)) {
-                    return false;
-                }
-            }
+        const Cells cells = single & board.places[k];
+        if (Any(cells) && !AssignOnly(board, k, cells)) {
+            return false;
         }
     }
     return true;
 }
 
-// The cells that are the only place of number k + 1 in a row, a column or a block, open or not.
-// False when a unit has no place for it.
-bool SinglePlaces(const Cells& p, Cells& single) {
+// The cells that are the only place of a number in a row, a column or a block, placed or not,
+// given the number's places `p`. False when a unit has no place for it.
+bool SinglePlaces(Cells p, Cells& single) {
+    const std::array<Band, 3> bands = {BandBits(p, 0), BandBits(p, 1), BandBits(p, 2)};
     std::array<Band, 9> rows{};
     for (int band = 0; band < 3; ++band) {
-        rows[3 * band] = p[band] & kRowOfBand;
-        rows[3 * band + 1] = (p[band] >> 9) & kRowOfBand;
-        rows[3 * band + 2] = p[band] >> 18;
+        rows[3 * band] = bands[band] & kRowOfBand;
+        rows[3 * band + 1] = (bands[band] >> 9) & kRowOfBand;
+        rows[3 * band + 2] = bands[band] >> 18;
     }
     // Per column, bit-sliced over the rows.
     Band once = 0;
@@ -86,6 +104,7 @@ bool SinglePlaces(const Cells& p, Cells& single) {
         return false;
     }
     const Band columns = (~twice & kRowOfBand) * kEveryRow;
+    std::array<Band, 3> result{};
     for (int band = 0; band < 3; ++band) {
         const Band r0 = rows[3 * band];
         const Band r1 = rows[3 * band + 1];
@@ -103,9 +122,10 @@ bool SinglePlaces(const Cells& p, Cells& single) {
             return false;
         }
         const unsigned singleBlocks = kBlocksWithOne[any] & ~kBlocksWithAny[many] & 7U;
-        single[band] =
-            p[band] & (kRowsOfBand[singleRows] | kBlocksOfBand[singleBlocks] | columns);
+        result[band] =
+            bands[band] & (kRowsOfBand[singleRows] | kBlocksOfBand[singleBlocks] | columns);
     }
+    single = FromBands(result[0], result[1], result[2]);
     return true;
 }
 
@@ -121,12 +141,9 @@ bool PlaceHiddenSingles(Board& board) {
         if (!SinglePlaces(board.places[k], single)) {
             return false;
         }
-        for (int band = 0; band < 3; ++band) {
-            for (Band m = single[band] & board.open[band]; m != 0; m &= m - 1) {
-                if (!Assign(board, band * 27 + std::countr_zero(m), k)) {
-                    return false;
-                }
-            }
+        single = single & board.open;
+        if (Any(single) && !AssignAll(board, k, single)) {
+            return false;
         }
     }
     return true;
@@ -150,50 +167,43 @@ bool Propagate(Board& board) {
     }
 }
 
-// Takes the cells of `rest` from the places of number k + 1.
-void Remove(Board& board, int k, int band, Band rest) {
-    Band& p = board.places[k][band];
-    board.changed |= static_cast<std::uint32_t>((p & rest) != 0) << k;
-    p &= ~rest;
+// Takes `rest` from the places of number k + 1.
+void Remove(Board& board, int k, Cells rest) {
+    Cells& p = board.places[k];
+    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
+    p = Without(p, rest);
 }
 
-// One meeting of a block with a line: `meet`, the rest of the block and the rest of the line, as
-// cells of the band `band` (the line's rest may lie in the other bands: a column's).
-void LockedInMeeting(Board& board, int k, int band, Band meet, Band blockRest, Band rowRest,
-                     Band columnRest) {
-    const Cells& p = board.places[k];
-    if ((p[band] & meet) == 0) {
+// One meeting of a block with a line: the shared cells `meet`, the rest of the block and the
+// rest of the line.
+void LockedInMeeting(Board& board, int k, Cells meet, Cells blockRest, Cells lineRest) {
+    const Cells p = board.places[k];
+    if (!Any(p & meet)) {
         return;
     }
-    const bool inBlockRest = (p[band] & blockRest) != 0;
-    bool inLineRest = (p[band] & rowRest) != 0;
-    for (int b = 0; b < 3; ++b) {
-        if (b != band) {
-            inLineRest = inLineRest || (p[b] & columnRest) != 0;
-        }
-    }
+    const bool inBlockRest = Any(p & blockRest);
+    const bool inLineRest = Any(p & lineRest);
     if (!inBlockRest && inLineRest) {
-        Remove(board, k, band, rowRest);
-        for (int b = 0; b < 3; ++b) {
-            if (b != band && columnRest != 0) {
-                Remove(board, k, b, columnRest);
-            }
-        }
+        Remove(board, k, lineRest);
     } else if (inBlockRest && !inLineRest) {
-        Remove(board, k, band, blockRest);
+        Remove(board, k, blockRest);
     }
 }
 
 }  // namespace
 
 bool LoadBoard(Board& board, const int* puzzle) {
-    for (Cells& p : board.places) {
-        p = {kFullBand, kFullBand, kFullBand};
-    }
-    board.open = {kFullBand, kFullBand, kFullBand};
+    board.places.fill(kAllCells);
+    board.open = kAllCells;
     board.changed = 0x1FF;
+    std::array<Cells, 9> given{};
     for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle[cell] > 0 && !Assign(board, cell, puzzle[cell] - 1)) {
+        if (puzzle[cell] > 0) {
+            given[puzzle[cell] - 1] = given[puzzle[cell] - 1] | CellSet(cell);
+        }
+    }
+    for (int k = 0; k < 9; ++k) {
+        if (!AssignAll(board, k, given[k])) {
             return false;
         }
     }
@@ -201,48 +211,32 @@ bool LoadBoard(Board& board, const int* puzzle) {
 }
 
 bool Place(Board& board, int cell, int k) {
-    return Assign(board, cell, k) && Propagate(board);
+    return AssignAll(board, k, CellSet(cell)) && Propagate(board);
 }
 
 bool Drop(Board& board, int cell, int k) {
-    Remove(board, k, BandOf(cell), BitOf(cell));
+    Remove(board, k, CellSet(cell));
     return Propagate(board);
 }
 
 bool ApplyLockedCandidates(Board& board) {
     for (int k = 0; k < 9; ++k) {
-        for (int band = 0; band < 3; ++band) {
-            for (int j = 0; j < 3; ++j) {
-                const Band block = (Band{7} << (3 * j)) * kEveryRow;
-                for (int i = 0; i < 3; ++i) {
-                    const Band row = kRowOfBand << (9 * i);
-                    LockedInMeeting(board, k, band, block & row, block & ~row, row & ~block, 0);
-                }
-                for (int c = 3 * j; c < 3 * j + 3; ++c) {
-                    const Band column = kEveryRow << c;
-                    LockedInMeeting(board, k, band, column, block & ~column, 0, column);
-                }
-            }
+        for (const Meeting& m : kMeetings) {
+            LockedInMeeting(board, k, m.meet, m.blockRest, m.lineRest);
         }
     }
     return Propagate(board);
 }
 
 int FirstOpenCell(const Board& board) {
-    for (int band = 0; band < 3; ++band) {
-        if (board.open[band] != 0) {
-            return band * 27 + std::countr_zero(board.open[band]);
-        }
-    }
-    return 81;
+    return Any(board.open) ? FirstCell(board.open) : 81;
 }
 
 Mask CandidatesOf(const Board& board, int cell) {
-    const int band = BandOf(cell);
-    const Band bit = BitOf(cell);
+    const Cells one = CellSet(cell);
     Mask m = 0;
     for (int k = 0; k < 9; ++k) {
-        m |= static_cast<Mask>((board.places[k][band] & bit) != 0) << k;
+        m |= static_cast<Mask>(Any(board.places[k] & one)) << k;
     }
     return m;
 }

@@ -1,12 +1,12 @@
 // The search's board for 9 x 9 grids with 3 x 3 blocks: for every number the set of cells that can
-// hold it, one bit per cell, so that one word operation handles up to 27 cells at once.
+// hold it, one bit per cell, so that a few word operations handle all cells at once.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/layout9x9.h"
+#include "strategies/search/cell_set9x9.h"
 
 namespace search::nine {
 

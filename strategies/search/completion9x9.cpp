@@ -31,7 +31,7 @@ Outcome FindFirstCompletion(Board& board, long& budget) {
             if (!Drop(board, cell, k)) {
                 return Outcome::kNone;
             }
-        } while ((board.open[BandOf(cell)] & BitOf(cell)) != 0);
+        } while (Has(board.open, cell));
     }
 }
 
