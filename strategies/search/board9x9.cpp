@@ -157,9 +157,9 @@ bool SinglePlaces(Cells p, Cells& single) {
 }
 
 // Gives every open cell that is the only place of a number in a unit that number, for the
-// numbers whose places changed. False when a unit has no place for a number, or two numbers
-// need the same cell.
-bool PlaceHiddenSingles(Board& board) {
+// numbers whose places changed; `placed` tells whether there was any. False when a unit has no
+// place for a number, or two numbers need the same cell.
+bool PlaceHiddenSingles(Board& board, bool& placed) {
     std::uint32_t look = board.changed;
     board.changed = 0;
     for (; look != 0; look &= look - 1) {
@@ -169,8 +169,11 @@ bool PlaceHiddenSingles(Board& board) {
             return false;
         }
         single = single & board.open;
-        if (Any(single) && !AssignAll(board, k, single)) {
-            return false;
+        if (Any(single)) {
+            placed = true;
+            if (!AssignAll(board, k, single)) {
+                return false;
+            }
         }
     }
     return true;
@@ -185,11 +188,11 @@ bool Propagate(Board& board) {
         if (placed) {
             continue;  // the cheap look first, until it finds nothing
         }
-        if (board.changed == 0) {
-            return true;
-        }
-        if (!PlaceHiddenSingles(board)) {
+        if (!PlaceHiddenSingles(board, placed)) {
             return false;
+        }
+        if (!placed) {
+            return true;  // nothing changed since the last look for naked singles
         }
     }
 }
