@@ -20,6 +20,16 @@ Cells PeersOf(Cells cells) {
     return peers;
 }
 
+// Takes one from the candidate counts of the cells of `lost`, which must all have one to lose.
+void Uncount(Board& board, Cells lost) {
+    Cells borrow = lost;
+    for (Cells& bit : board.count) {
+        const Cells was = bit;
+        bit = {was.low ^ borrow.low, was.high ^ borrow.high};
+        borrow = Without(borrow, was);
+    }
+}
+
 // Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
 // takes that number from their peers, all at once. False when two of the cells share a unit, or
 // one of them can no longer hold the number: then no completion gives them all the number.
@@ -29,6 +39,7 @@ bool AssignOnly(Board& board, int k, Cells cells) {
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
+    Uncount(board, own & peers);
     own = Without(own, peers);
     board.open = Without(board.open, cells);
     board.changed |= 1U << k;
@@ -42,6 +53,7 @@ bool AssignAll(Board& board, int k, Cells cells) {
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
+    Uncount(board, own & peers);
     own = Without(own, peers);
     std::uint32_t changed = board.changed | (1U << k);
     for (int n = 0; n < 9; ++n) {
@@ -57,17 +69,12 @@ bool AssignAll(Board& board, int k, Cells cells) {
 
 // Gives every open cell left with one candidate its number. False at a cell without candidates.
 bool PlaceNakedSingles(Board& board, bool& placed) {
-    // Per cell, bit-sliced over the numbers: a candidate of at least one, of at least two.
-    Cells once{};
-    Cells twice{};
-    for (const Cells& p : board.places) {
-        twice = twice | (once & p);
-        once = once | p;
-    }
-    if (Any(Without(board.open, once))) {
+    const auto& c = board.count;
+    const Cells many = c[1] | c[2] | c[3];
+    if (Any(Without(board.open, c[0] | many))) {
         return false;
     }
-    const Cells single = Without(board.open, twice);
+    const Cells single = Without(board.open & c[0], many);
     placed = Any(single);
     if (!placed) {
         return true;
@@ -200,6 +207,7 @@ bool Propagate(Board& board) {
 // Takes `rest` from the places of number k + 1.
 void Remove(Board& board, int k, Cells rest) {
     Cells& p = board.places[k];
+    Uncount(board, p & rest);
     board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
     p = Without(p, rest);
 }
@@ -226,6 +234,7 @@ bool LoadBoard(Board& board, const int* puzzle) {
     board.places.fill(kAllCells);
     board.open = kAllCells;
     board.changed = 0x1FF;
+    board.count = {kAllCells, Cells{}, Cells{}, kAllCells};  // 9 = 1 + 8
     std::array<Cells, 9> given{};
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] > 0) {

@@ -16,6 +16,8 @@ struct Board {
     // number only.
     std::array<Cells, 9> places;
     Cells open;  // cells still without a number
+    // Per open cell its number of candidates, bit-sliced: bit i of the count is in count[i].
+    std::array<Cells, 4> count;
     // Bit k: the places of number k + 1 changed since they were last searched for single places.
     std::uint32_t changed;
 };
