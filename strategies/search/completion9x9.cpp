@@ -46,7 +46,8 @@ Outcome SmallestCompletion(const int* puzzle, long budget, std::array<std::uint8
     const Outcome outcome = FindFirstCompletion(board, budget);
     if (outcome == Outcome::kFound) {
         for (int cell = 0; cell < 81; ++cell) {
-            numbers[cell] = static_cast<std::uint8_t>(std::countr_zero(CandidatesOf(board, cell)) + 1);
+            numbers[cell] =
+                static_cast<std::uint8_t>(std::countr_zero(CandidatesOf(board, cell)) + 1);
         }
     }
     return outcome;

@@ -1,5 +1,5 @@
-// The geometry of a 9 x 9 grid with 3 x 3 blocks: every cell's peers, and tables for the rows,
-// columns and blocks within a band's lane (cell_set9x9.h).
+// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set9x9.h): every cell's
+// peers and every meeting of a block with a line.
 #pragma once
 
 #include <array>
@@ -9,7 +9,6 @@
 
 namespace search::nine {
 
-inline constexpr Band kRowOfBand = 0x1FF;
 // One bit in each of a band's rows: times a set of columns, those columns in all three rows.
 inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
 
@@ -31,56 +30,6 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
     return peers;
 }();
 
-// For a band's three rows' union (or any 9-bit set of columns): bit j set when the columns of
-// block j within it hold exactly one / at least one member.
-inline constexpr std::array<std::uint8_t, 512> kBlocksWithOne = [] {
-    std::array<std::uint8_t, 512> table{};
-    for (int columns = 0; columns < 512; ++columns) {
-        for (int j = 0; j < 3; ++j) {
-            const int triple = (columns >> (3 * j)) & 7;
-            if (triple == 1 || triple == 2 || triple == 4) {
-                table[columns] = static_cast<std::uint8_t>(table[columns] | (1U << j));
-            }
-        }
-    }
-    return table;
-}();
-inline constexpr std::array<std::uint8_t, 512> kBlocksWithAny = [] {
-    std::array<std::uint8_t, 512> table{};
-    for (int columns = 0; columns < 512; ++columns) {
-        for (int j = 0; j < 3; ++j) {
-            if (((columns >> (3 * j)) & 7) != 0) {
-                table[columns] = static_cast<std::uint8_t>(table[columns] | (1U << j));
-            }
-        }
-    }
-    return table;
-}();
-
-// The cells of the rows (bit i: row i) or blocks (bit j: block j) of a band named by a 3-bit set.
-inline constexpr std::array<Band, 8> kRowsOfBand = [] {
-    std::array<Band, 8> table{};
-    for (int rows = 0; rows < 8; ++rows) {
-        for (int i = 0; i < 3; ++i) {
-            if ((rows >> i & 1) != 0) {
-                table[rows] |= kRowOfBand << (9 * i);
-            }
-        }
-    }
-    return table;
-}();
-inline constexpr std::array<Band, 8> kBlocksOfBand = [] {
-    std::array<Band, 8> table{};
-    for (int blocks = 0; blocks < 8; ++blocks) {
-        for (int j = 0; j < 3; ++j) {
-            if ((blocks >> j & 1) != 0) {
-                table[blocks] |= (Band{7} << (3 * j)) * kEveryRow;
-            }
-        }
-    }
-    return table;
-}();
-
 // Every meeting of a block with a row or a column: the shared cells, and the rest of either unit.
 struct Meeting {
     Cells meet;
@@ -99,8 +48,8 @@ inline constexpr std::array<Meeting, 54> kMeetings = [] {
                 const int c = cell % 9;
                 const bool inBlock = r / 3 == block / 3 && c / 3 == block % 3;
                 // lines 0-2: the block's rows, 3-5: its columns
-                const bool inLine = line < 3 ? r == block / 3 * 3 + line
-                                             : c == block % 3 * 3 + line - 3;
+                const bool inLine =
+                    line < 3 ? r == block / 3 * 3 + line : c == block % 3 * 3 + line - 3;
                 const Cells one = CellSet(cell);
                 if (inBlock && inLine) {
                     m.meet = m.meet | one;
