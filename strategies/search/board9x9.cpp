@@ -39,10 +39,12 @@ bool AssignOnly(Board& board, int k, Cells cells) {
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
-    Uncount(board, own & peers);
+    // Only the peers' losses can leave a unit with one place for the number.
+    const Cells lost = own & peers;
+    Uncount(board, lost);
     own = Without(own, peers);
     board.open = Without(board.open, cells);
-    board.changed |= 1U << k;
+    board.changed |= static_cast<std::uint32_t>(Any(lost)) << k;
     return true;
 }
 
@@ -53,9 +55,10 @@ bool AssignAll(Board& board, int k, Cells cells) {
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
-    Uncount(board, own & peers);
+    const Cells lost = own & peers;
+    Uncount(board, lost);
     own = Without(own, peers);
-    std::uint32_t changed = board.changed | (1U << k);
+    std::uint32_t changed = board.changed | static_cast<std::uint32_t>(Any(lost)) << k;
     for (int n = 0; n < 9; ++n) {
         Cells& p = board.places[n];
         changed |= static_cast<std::uint32_t>(Any(p & cells)) << n;
