@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "strategies/search/layout9x9.h"
+#include "strategies/search/locked_candidates9x9.h"
 #include "strategies/search/single_places9x9.h"
 
 namespace search::nine {
@@ -148,22 +149,6 @@ void Remove(Board& board, int k, Cells rest) {
     p = Without(p, rest);
 }
 
-// One meeting of a block with a line: the shared cells `meet`, the rest of the block and the
-// rest of the line.
-void LockedInMeeting(Board& board, int k, Cells meet, Cells blockRest, Cells lineRest) {
-    const Cells p = board.places[k];
-    if (!Any(p & meet)) {
-        return;
-    }
-    const bool inBlockRest = Any(p & blockRest);
-    const bool inLineRest = Any(p & lineRest);
-    if (!inBlockRest && inLineRest) {
-        Remove(board, k, lineRest);
-    } else if (inBlockRest && !inLineRest) {
-        Remove(board, k, blockRest);
-    }
-}
-
 }  // namespace
 
 bool LoadBoard(Board& board, const int* puzzle) {
@@ -196,8 +181,9 @@ bool Drop(Board& board, int cell, int k) {
 
 bool ApplyLockedCandidates(Board& board) {
     for (int k = 0; k < 9; ++k) {
-        for (const Meeting& m : kMeetings) {
-            LockedInMeeting(board, k, m.meet, m.blockRest, m.lineRest);
+        const Cells out = LockedOut(board.places[k]);
+        if (Any(out)) {
+            Remove(board, k, out);
         }
     }
     return Propagate(board);

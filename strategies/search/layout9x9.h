@@ -1,5 +1,4 @@
-// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set9x9.h): every cell's
-// peers and every meeting of a block with a line.
+// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set9x9.h).
 #pragma once
 
 #include <array>
@@ -28,41 +27,6 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
         }
     }
     return peers;
-}();
-
-// Every meeting of a block with a row or a column: the shared cells, and the rest of either unit.
-struct Meeting {
-    Cells meet;
-    Cells blockRest;
-    Cells lineRest;
-};
-
-inline constexpr std::array<Meeting, 54> kMeetings = [] {
-    std::array<Meeting, 54> meetings{};
-    int n = 0;
-    for (int block = 0; block < 9; ++block) {
-        for (int line = 0; line < 6; ++line) {
-            Meeting m{};
-            for (int cell = 0; cell < 81; ++cell) {
-                const int r = cell / 9;
-                const int c = cell % 9;
-                const bool inBlock = r / 3 == block / 3 && c / 3 == block % 3;
-                // lines 0-2: the block's rows, 3-5: its columns
-                const bool inLine =
-                    line < 3 ? r == block / 3 * 3 + line : c == block % 3 * 3 + line - 3;
-                const Cells one = CellSet(cell);
-                if (inBlock && inLine) {
-                    m.meet = m.meet | one;
-                } else if (inBlock) {
-                    m.blockRest = m.blockRest | one;
-                } else if (inLine) {
-                    m.lineRest = m.lineRest | one;
-                }
-            }
-            meetings[n++] = m;
-        }
-    }
-    return meetings;
 }();
 
 }  // namespace search::nine

@@ -62,7 +62,8 @@ bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudg
     return SatSmallestCompletion(board, layout);
 }
 
-// Fills the empty cells with the completion's numbers, or with 0 when there is none.
+// Fills the empty cells with the completion's numbers, or with 0 when there is none (then
+// `numbers` is not read).
 void WriteCompletion(int* puzzle, const Layout& layout, bool found, const std::uint8_t* numbers) {
     for (int cell = 0; cell < layout.cells; ++cell) {
         if (puzzle[cell] <= 0) {
@@ -80,7 +81,11 @@ bool CompleteSmallest(int* puzzle, int size, long searchBudget) {
     }
     // The commonest shape has a board of its own, cheaper per branch; when its search gives up,
     // the SAT solver settles the grid as for any other shape.
-    if (size == 9 && s_blockSizeX == 3 && FilledCellsAgree(puzzle, *layout)) {
+    if (size == 9 && s_blockSizeX == 3) {
+        if (!FilledCellsAgree(puzzle, *layout)) {
+            WriteCompletion(puzzle, *layout, false, nullptr);
+            return false;
+        }
         std::array<std::uint8_t, 81> numbers{};
         const Outcome outcome = nine::SmallestCompletion(puzzle, searchBudget, numbers);
         if (outcome != Outcome::kGaveUp) {
