@@ -26,11 +26,6 @@ inline constexpr Band BitOf(int cell) {
     return Band{1} << (cell % 27);
 }
 
-inline constexpr Band BandBits(const Cells& c, int band) {
-    return band == 0   ? static_cast<Band>(c.low & kFullBand)
-           : band == 1 ? static_cast<Band>(c.low >> 32)
-                       : static_cast<Band>(c.high);
-}
 inline constexpr Cells FromBands(Band b0, Band b1, Band b2) {
     return {std::uint64_t{b0} | std::uint64_t{b1} << 32, std::uint64_t{b2}};
 }
