@@ -60,15 +60,17 @@ bool AssignAll(Board& board, int k, Cells cells) {
     const Cells lost = own & peers;
     Uncount(board, lost);
     own = Without(own, peers);
-    std::uint32_t changed = board.changed | static_cast<std::uint32_t>(Any(lost)) << k;
+    // The other numbers of the cells lose them; the cells' own number changes only by `lost`.
+    std::uint32_t others = 0;
     for (int n = 0; n < 9; ++n) {
         Cells& p = board.places[n];
-        changed |= static_cast<std::uint32_t>(Any(p & cells)) << n;
+        others |= static_cast<std::uint32_t>(Any(p & cells)) << n;
         p = Without(p, cells);
     }
     own = own | cells;
     board.open = Without(board.open, cells);
-    board.changed = changed;
+    const std::uint32_t self = 1U << k;
+    board.changed |= (others & ~self) | (Any(lost) ? self : 0);
     return true;
 }
 
