@@ -43,8 +43,9 @@ const Variant kVariants[] = {
     {"PlacedCandidates", 0.6, false, 3, 0, false, Results::kBoth},
 };
 
-// The searches compared with the reference: the program's own, and the SAT solver alone, which
-// otherwise only takes the hard tail of large puzzles.
+// The searches compared with the reference: the program's own; the SAT solver alone, which
+// otherwise only takes the hard tail of large puzzles; and the own search cut short after a few
+// branches, deep in its tree, before the SAT solver takes over.
 struct Search {
     const char* name;
     bool (*complete)(int* puzzle, int size);
@@ -58,6 +59,8 @@ const Search kSearches[] = {
     {"BruteForceRecursive", BruteForceRecursive},
     {"SatSolverAlone",
      [](int* puzzle, int size) { return search::CompleteSmallest(puzzle, size, 0); }},
+    {"SearchCutShort",
+     [](int* puzzle, int size) { return search::CompleteSmallest(puzzle, size, 3); }},
 };
 
 class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<BlockShape, Search>> {};

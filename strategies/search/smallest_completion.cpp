@@ -2,6 +2,7 @@
 
 #include "strategies/search/board.h"
 #include "strategies/search/completion.h"
+#include "strategies/search/completion9x9.h"
 #include "strategies/search/layout.h"
 #include "strategies/search/sat_completion.h"
 
@@ -61,6 +62,16 @@ bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudg
     return SatSmallestCompletion(board, layout);
 }
 
+// Fills the empty cells with the completion's numbers, or with 0 when there is none (then
+// `numbers` is not read).
+void WriteCompletion(int* puzzle, const Layout& layout, bool found, const std::uint8_t* numbers) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (puzzle[cell] <= 0) {
+            puzzle[cell] = found ? numbers[cell] : 0;
+        }
+    }
+}
+
 }  // namespace
 
 bool CompleteSmallest(int* puzzle, int size, long searchBudget) {
@@ -68,13 +79,24 @@ bool CompleteSmallest(int* puzzle, int size, long searchBudget) {
     if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
         return false;
     }
+    // The commonest shape has a board of its own, cheaper per branch; when its search gives up,
+    // the SAT solver settles the grid as for any other shape.
+    if (size == 9 && s_blockSizeX == 3) {
+        if (!FilledCellsAgree(puzzle, *layout)) {
+            WriteCompletion(puzzle, *layout, false, nullptr);
+            return false;
+        }
+        std::array<std::uint8_t, 81> numbers{};
+        const Outcome outcome = nine::SmallestCompletion(puzzle, searchBudget, numbers);
+        if (outcome != Outcome::kGaveUp) {
+            WriteCompletion(puzzle, *layout, outcome == Outcome::kFound, numbers.data());
+            return outcome == Outcome::kFound;
+        }
+        searchBudget = 0;
+    }
     Board board;
     const bool found = SmallestCompletion(puzzle, *layout, searchBudget, board);
-    for (int cell = 0; cell < layout->cells; ++cell) {
-        if (puzzle[cell] <= 0) {
-            puzzle[cell] = found ? board.value[cell] : 0;
-        }
-    }
+    WriteCompletion(puzzle, *layout, found, board.value.data());
     return found;
 }
 
