@@ -32,34 +32,40 @@ void Uncount(Board& board, Cells lost) {
     }
 }
 
-// Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
-// takes that number from their peers, all at once. False when two of the cells share a unit, or
-// one of them can no longer hold the number: then no completion gives them all the number.
-bool AssignOnly(Board& board, int k, Cells cells) {
+// Takes the number k + 1 from the peers of the open cells of `cells`, which are to get it, and
+// returns in `lost` the peers that had it. False when two of the cells share a unit, or one of
+// them can no longer hold the number: then no completion gives them all the number.
+bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
     const Cells peers = PeersOf(cells);
     Cells& own = board.places[k];
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
-    // Only the peers' losses can leave a unit with one place for the number.
-    const Cells lost = own & peers;
+    lost = own & peers;
     Uncount(board, lost);
     own = Without(own, peers);
+    return true;
+}
+
+// Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
+// takes that number from their peers, all at once; false as for ClearPeers.
+bool AssignOnly(Board& board, int k, Cells cells) {
+    Cells lost{};
+    if (!ClearPeers(board, k, cells, lost)) {
+        return false;
+    }
     board.open = Without(board.open, cells);
+    // Only the peers' losses can leave a unit with one place for the number.
     board.changed |= static_cast<std::uint32_t>(Any(lost)) << k;
     return true;
 }
 
 // The same for open cells that may hold other candidates, which they lose.
 bool AssignAll(Board& board, int k, Cells cells) {
-    const Cells peers = PeersOf(cells);
-    Cells& own = board.places[k];
-    if (Any(cells & peers) || Any(Without(cells, own))) {
+    Cells lost{};
+    if (!ClearPeers(board, k, cells, lost)) {
         return false;
     }
-    const Cells lost = own & peers;
-    Uncount(board, lost);
-    own = Without(own, peers);
     // The other numbers of the cells lose them; the cells' own number changes only by `lost`.
     std::uint32_t others = 0;
     for (int n = 0; n < 9; ++n) {
@@ -67,7 +73,7 @@ bool AssignAll(Board& board, int k, Cells cells) {
         others |= static_cast<std::uint32_t>(Any(p & cells)) << n;
         p = Without(p, cells);
     }
-    own = own | cells;
+    board.places[k] = board.places[k] | cells;
     board.open = Without(board.open, cells);
     const std::uint32_t self = 1U << k;
     board.changed |= (others & ~self) | (Any(lost) ? self : 0);
