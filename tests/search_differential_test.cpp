@@ -58,9 +58,13 @@ void PrintTo(const Search& search, std::ostream* os) {
 const Search kSearches[] = {
     {"BruteForceRecursive", BruteForceRecursive},
     {"SatSolverAlone",
-     [](int* puzzle, int size) { return search::CompleteSmallest(puzzle, size, 0); }},
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 0);
+     }},
     {"SearchCutShort",
-     [](int* puzzle, int size) { return search::CompleteSmallest(puzzle, size, 3); }},
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 3);
+     }},
 };
 
 class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<BlockShape, Search>> {};

@@ -78,9 +78,10 @@ const Layout* LayoutFor(int size, int blockX, int blockY) {
     if (size < 1 || size > kMaxSize || blockX < 1 || blockY < 1 || blockX * blockY != size) {
         return nullptr;
     }
-    static Layout layout;
-    static int builtX = 0;
-    static int builtY = 0;
+    // One per thread, so that threads solving grids of different shapes do not share it.
+    thread_local Layout layout;
+    thread_local int builtX = 0;
+    thread_local int builtY = 0;
     if (layout.size != size || builtX != blockX || builtY != blockY) {
         layout = Layout{};
         Build(layout, size, blockX, blockY);

@@ -47,8 +47,8 @@ struct Layout {
 };
 
 // The layout of a size x size grid with blocks `blockX` columns wide and `blockY` rows tall,
-// built on first use and kept until another shape is asked for; null when the shape makes no
-// grid (size outside 1 .. 16, or blockX * blockY != size).
+// built on first use and kept until the calling thread asks for another shape; null when the shape
+// makes no grid (size outside 1 .. 16, or blockX * blockY != size).
 const Layout* LayoutFor(int size, int blockX, int blockY);
 
 }  // namespace search

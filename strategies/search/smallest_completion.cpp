@@ -74,14 +74,14 @@ void WriteCompletion(int* puzzle, const Layout& layout, bool found, const std::u
 
 }  // namespace
 
-bool CompleteSmallest(int* puzzle, int size, long searchBudget) {
-    const Layout* layout = LayoutFor(size, s_blockSizeX, s_blockSizeY);
+bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
+    const Layout* layout = LayoutFor(size, blockX, blockY);
     if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
         return false;
     }
     // The commonest shape has a board of its own, cheaper per branch; when its search gives up,
     // the SAT solver settles the grid as for any other shape.
-    if (size == 9 && s_blockSizeX == 3) {
+    if (size == 9 && blockX == 3) {
         if (!FilledCellsAgree(puzzle, *layout)) {
             WriteCompletion(puzzle, *layout, false, nullptr);
             return false;

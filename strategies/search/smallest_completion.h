@@ -14,8 +14,10 @@ inline long SearchBudget(int size) {
 // Completes the grid with its smallest valid completion: the one whose numbers for the empty
 // cells, taken in cell index order, are smallest. True with the completion written into the
 // empty cells; false with every empty cell holding 0 when there is none, and at once, with no
-// cell changed, when no cell is empty or the block shape does not fit `size`. The own search
-// may try `searchBudget` branches before the SAT solver takes over.
-bool CompleteSmallest(int* puzzle, int size, long searchBudget);
+// cell changed, when no cell is empty or the block shape (blocks `blockX` columns wide and
+// `blockY` rows tall) does not fit `size`. The own search may try `searchBudget` branches before
+// the SAT solver takes over. It keeps no state between calls that another thread could see, so
+// several threads may complete grids at once.
+bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget);
 
 }  // namespace search
