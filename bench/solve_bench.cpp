@@ -2,7 +2,7 @@
 // with standard output sent to /dev/null), one benchmark per puzzle collection.
 //
 // The collections are the *.txt files of a folder, one puzzle per line: --puzzles=DIR, else the
-// environment variable SUDOKU_PUZZLES, else ../shared/puzzles beside the checkout. A line's
+// environment variable SUDOKU_PUZZLES, else the few hundred of each kind in bench/puzzles. A line's
 // length gives the size; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block
 // shape "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
 #include <benchmark/benchmark.h>
@@ -151,7 +151,7 @@ std::filesystem::path PuzzleFolder(int& argc, char** argv) {
     if (const char* env = std::getenv("SUDOKU_PUZZLES"); env != nullptr && *env != '\0') {
         return env;
     }
-    return std::filesystem::path(SUDOKU_SOURCE_DIR) / ".." / "shared" / "puzzles";
+    return std::filesystem::path(SUDOKU_SOURCE_DIR) / "bench" / "puzzles";
 }
 
 }  // namespace

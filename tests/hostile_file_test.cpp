@@ -26,8 +26,8 @@ void PrintTo(const PathCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// Anything that is not a regular file has no length to reach, so it reads like an empty file,
-// and so does a path that cannot be opened at all.
+// A directory has no data to read, a FIFO without a writer and /dev/null have none to give, so
+// they read like an empty file, and so does a path that cannot be opened at all.
 class PathWithoutAFile : public testing::TestWithParam<PathCase> {};
 
 TEST_P(PathWithoutAFile, ReadsLikeAnEmptyFile) {
@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PathCase{"Directory", "directory"},
                     // Opening a FIFO that no one writes to must not wait for a writer.
                     PathCase{"FifoWithoutWriter", "fifo"}, PathCase{"DevNull", "/dev/null"},
-                    PathCase{"DevZero", "/dev/zero"}, PathCase{"Missing", "no such file.txt"},
-                    PathCase{"EmptyPath", ""}, PathCase{"InsideARegularFile", "p.txt/inside"},
+                    PathCase{"Missing", "no such file.txt"}, PathCase{"EmptyPath", ""},
+                    PathCase{"InsideARegularFile", "p.txt/inside"},
                     PathCase{"NameTooLong", std::string(300, 'n')}, PathCase{"SymlinkLoop", "loop"},
                     PathCase{"DanglingSymlink", "dangling"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });

@@ -1,4 +1,4 @@
-// `cmake --install` into a fresh prefix gives a working program and its manual page.
+// `cmake --install` into a fresh prefix gives a working program, its manual page and README.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,9 @@ TEST(Install, ProgramAndManPageUnderThePrefix) {
     const std::string manPage = ReadFile(prefix.path() + "/share/man/man1/sudoku.1");
     EXPECT_FALSE(manPage.empty());
     EXPECT_EQ(manPage, ReadFile(SUDOKU_SOURCE_DIR "/man/sudoku.1"));
+    // The manual page sends its readers to the README for the full tables.
+    EXPECT_EQ(ReadFile(prefix.path() + "/share/doc/sudoku/README.md"),
+              ReadFile(SUDOKU_SOURCE_DIR "/README.md"));
 
     const CommandRun installed =
         RunCommand("cd " + ShellQuoted(SUDOKU_SOURCE_DIR) + " && " +
