@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "strategies/unit_masks.h"
+#include "strategies/phase_grid.h"
 
 namespace {
 
@@ -10,24 +10,27 @@ namespace {
 // block's empty cells whose row and column both lack it. Writing a number fills one cell and
 // adds only that number to its units, so the candidates taken when the block is reached stay
 // right for every later number; only the filled cell drops out of their places.
-bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int by) {
-    const int block = by * s_blockSizeY + bx;
-    Mask numbers = AllNumbers(size) & ~masks.block[block];  // not yet scanned and not in the block
+bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
+    const int width = grid.BlockWidth();
+    const int height = grid.BlockHeight();
+    const int block = by * height + bx;
+    // The numbers not yet scanned and not in the block.
+    Mask numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
     if (numbers == 0) {
         return false;
     }
-    const int top = by * s_blockSizeY;
-    const int left = bx * s_blockSizeX;
+    const int top = by * height;
+    const int left = bx * width;
     std::array<Mask, kMaxSize> candidates{};
     Mask open = 0;
-    const Mask blockWidth = AllNumbers(s_blockSizeX);
-    for (int i = 0; i < s_blockSizeY; ++i) {
-        for (Mask cols = (masks.empty[top + i] >> left) & blockWidth; cols != 0;
+    const Mask blockColumns = AllNumbers(width);
+    for (int i = 0; i < height; ++i) {
+        for (Mask cols = (grid.EmptyInRow(top + i) >> left) & blockColumns; cols != 0;
              cols = ClearLowBit(cols)) {
             const int j = LowNumber(cols) - 1;
-            const int slot = i * s_blockSizeX + j;
+            const int slot = i * width + j;
             open |= Mask{1} << slot;
-            candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
+            candidates[slot] = ~(grid.RowNumbers(top + i) | grid.ColNumbers(left + j));
         }
     }
     bool changed = false;
@@ -51,9 +54,7 @@ bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int b
             slots = ClearLowBit(slots);
         }
         const int slot = LowNumber(slots) - 1;
-        const int r = top + slot / s_blockSizeX;
-        const int c = left + slot % s_blockSizeX;
-        PlaceNumber(puzzle, size, r, c, block, number);
+        grid.Place(top + slot / width, left + slot % width, block, number);
         open &= ~LowBit(slots);
         // The numbers below have been scanned, with no single place at the time.
         numbers &= ~((bit << 1) - 1);
@@ -65,11 +66,15 @@ bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int b
 }  // namespace
 
 bool SecondPass(int* puzzle, int size) {
-    const UnitMasks& masks = UnitMasksOf(puzzle, size);
+    PhaseGrid grid(puzzle, size);
+    return FillSolePlaces(grid);
+}
+
+bool FillSolePlaces(PhaseGrid& grid) {
     bool changed = false;
-    for (int by = 0; by < s_blockSizeX; ++by) {
-        for (int bx = 0; bx < s_blockSizeY; ++bx) {
-            changed |= FillSolePlaces(puzzle, size, masks, bx, by);
+    for (int by = 0; by < grid.BlockWidth(); ++by) {
+        for (int bx = 0; bx < grid.BlockHeight(); ++bx) {
+            changed |= FillSolePlacesInBlock(grid, bx, by);
         }
     }
     return changed;
