@@ -19,10 +19,14 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
             const int c = LowNumber(open) - 1;
             const int block = firstBlock + grid.BlockColumn(c);
             const Mask candidates = grid.Candidates(r, c, block);
+            // Most cells have two or more candidates; one test sends the others aside.
+            if (ClearLowBit(candidates) != 0) {
+                continue;
+            }
             if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
-            } else if (HasOneBit(candidates)) {
+            } else {
                 grid.Place(r, c, block, LowNumber(candidates));
                 ++placed;
             }

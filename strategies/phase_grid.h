@@ -1,5 +1,6 @@
 // The grid as the three phases see it: the cells together with the numbers present in every row,
-// column and block and the empty cells of every row and column, all as bit sets.
+// column and block and the empty cells of every row and column, all as bit sets, and how many
+// cells of every block are empty.
 //
 // The sets answer exactly what the availability and membership queries answer (only the numbers
 // 1 .. size count; empty cells and larger values do not). They stay true because the cells can
@@ -42,6 +43,7 @@ class PhaseGrid {
     // The empty cells of row r as a set of its columns, and of column c as a set of its rows.
     [[nodiscard]] Mask EmptyInRow(int r) const { return emptyInRow_[r]; }
     [[nodiscard]] Mask EmptyInCol(int c) const { return emptyInCol_[c]; }
+    [[nodiscard]] int EmptyCountInBlock(int block) const { return emptyInBlock_[block]; }
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
@@ -58,6 +60,7 @@ class PhaseGrid {
         block_[block] |= bit;
         emptyInRow_[r] &= ~(Mask{1} << c);
         emptyInCol_[c] &= ~(Mask{1} << r);
+        --emptyInBlock_[block];
     }
 
     // Lets `change(cells, size)` write the cells in any way, then counts the sets afresh.
@@ -80,5 +83,6 @@ class PhaseGrid {
     std::array<Mask, kMaxSize> block_{};
     std::array<Mask, kMaxSize> emptyInRow_{};
     std::array<Mask, kMaxSize> emptyInCol_{};
+    std::array<int, kMaxSize> emptyInBlock_{};
     std::array<int, kMaxSize> blockColumn_{};
 };

@@ -6,6 +6,17 @@
 
 namespace {
 
+// The numbers with exactly one place among `count` cells that can take `candidates`.
+Mask SolePlaced(const std::array<Mask, kMaxSize>& candidates, int count) {
+    Mask once = 0;
+    Mask twice = 0;
+    for (int n = 0; n < count; ++n) {
+        twice |= once & candidates[n];
+        once |= candidates[n];
+    }
+    return once & ~twice;
+}
+
 // Scans the numbers of block (bx, by) in ascending order. A number's possible places are the
 // block's empty cells whose row and column both lack it. Writing a number fills one cell and
 // adds only that number to its units, so the candidates taken when the block is reached stay
@@ -21,44 +32,47 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
     }
     const int top = by * height;
     const int left = bx * width;
-    std::array<Mask, kMaxSize> candidates{};
-    Mask open = 0;
+    // The open cells of the block, each with the numbers it can take and its place in the
+    // block (row-major); their order does not matter, a sole place being the only one.
+    std::array<Mask, kMaxSize> candidates;
+    std::array<int, kMaxSize> slots;
+    int open = 0;
+    Mask once = 0;
+    Mask twice = 0;
     const Mask blockColumns = AllNumbers(width);
     for (int i = 0; i < height; ++i) {
+        const Mask rowNumbers = numbers & ~grid.RowNumbers(top + i);
         for (Mask cols = (grid.EmptyInRow(top + i) >> left) & blockColumns; cols != 0;
              cols = ClearLowBit(cols)) {
             const int j = LowNumber(cols) - 1;
-            const int slot = i * width + j;
-            open |= Mask{1} << slot;
-            candidates[slot] = ~(grid.RowNumbers(top + i) | grid.ColNumbers(left + j));
-        }
-    }
-    bool changed = false;
-    while (numbers != 0 && open != 0) {
-        // The numbers with exactly one place among the open cells.
-        Mask once = 0;
-        Mask twice = 0;
-        for (Mask slots = open; slots != 0; slots = ClearLowBit(slots)) {
-            const Mask m = candidates[LowNumber(slots) - 1] & numbers;
+            const Mask m = rowNumbers & ~grid.ColNumbers(left + j);
+            candidates[open] = m;
+            slots[open] = i * width + j;
+            ++open;
             twice |= once & m;
             once |= m;
         }
-        const Mask sole = once & ~twice;
-        if (sole == 0) {
-            break;
+    }
+    bool changed = false;
+    for (Mask sole = once & ~twice; sole != 0; sole = SolePlaced(candidates, open)) {
+        const int number = LowNumber(sole);
+        const Mask bit = NumberBit(number);
+        int n = 0;
+        while ((candidates[n] & bit) == 0) {
+            ++n;
         }
-        const Mask bit = LowBit(sole);
-        const int number = LowNumber(bit);
-        Mask slots = open;
-        while ((candidates[LowNumber(slots) - 1] & bit) == 0) {
-            slots = ClearLowBit(slots);
-        }
-        const int slot = LowNumber(slots) - 1;
+        const int slot = slots[n];
         grid.Place(top + slot / width, left + slot % width, block, number);
-        open &= ~LowBit(slots);
-        // The numbers below have been scanned, with no single place at the time.
-        numbers &= ~((bit << 1) - 1);
         changed = true;
+        // The filled cell drops out, and the numbers up to this one have been scanned, with no
+        // single place at the time.
+        --open;
+        candidates[n] = candidates[open];
+        slots[n] = slots[open];
+        numbers &= ~((bit << 1) - 1);
+        for (int k = 0; k < open; ++k) {
+            candidates[k] &= numbers;
+        }
     }
     return changed;
 }

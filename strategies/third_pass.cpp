@@ -42,26 +42,21 @@ bool FillColumns(PhaseGrid& grid) {
 
 // The block (bx, by) with its one empty cell, if it has exactly one.
 bool FillBlock(PhaseGrid& grid, int bx, int by) {
+    const int block = by * grid.BlockHeight() + bx;
+    if (grid.EmptyCountInBlock(block) != 1) {
+        return false;
+    }
     const int width = grid.BlockWidth();
-    const int top = by * grid.BlockHeight();
     const int left = bx * width;
-    int emptyCount = 0;
-    int emptyRow = 0;
-    Mask emptyColumns = 0;
+    const int top = by * grid.BlockHeight();
     for (int r = top; r < top + grid.BlockHeight(); ++r) {
         const Mask empty = (grid.EmptyInRow(r) >> left) & AllNumbers(width);
         if (empty != 0) {
-            emptyCount += CountBits(empty);
-            emptyRow = r;
-            emptyColumns = empty;
+            return PlaceSmallestMissing(grid, r, left + LowNumber(empty) - 1, block,
+                                        grid.BlockNumbers(block));
         }
     }
-    if (emptyCount != 1) {
-        return false;
-    }
-    const int block = by * grid.BlockHeight() + bx;
-    return PlaceSmallestMissing(grid, emptyRow, left + LowNumber(emptyColumns) - 1, block,
-                                grid.BlockNumbers(block));
+    return false;
 }
 
 }  // namespace
