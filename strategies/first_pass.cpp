@@ -11,24 +11,28 @@ bool FirstPass(int* puzzle, int size, bool& error) {
 
 bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
     int placed = 0;
-    // The empty cells in row-major order; placing a number fills only the cell being visited,
-    // and each cell sees the numbers placed before it in the sweep.
+    // The empty cells in row-major order, each seeing the numbers placed before it in the
+    // sweep. Cells noted with two or more candidates since their peers last changed are passed
+    // by: they would be left as they are.
     for (int r = 0; r < grid.Size(); ++r) {
         const int firstBlock = grid.FirstBlockOfRow(r);
-        for (Mask open = grid.EmptyInRow(r); open != 0; open = ClearLowBit(open)) {
+        Mask open = grid.MayHaveOneCandidate(r);
+        while (open != 0) {
             const int c = LowNumber(open) - 1;
             const int block = firstBlock + grid.BlockColumn(c);
             const Mask candidates = grid.Candidates(r, c, block);
+            open = ClearLowBit(open);
             // Most cells have two or more candidates; one test sends the others aside.
             if (ClearLowBit(candidates) != 0) {
-                continue;
-            }
-            if (candidates == 0) {
+                grid.NoteSeveralCandidates(r, c);
+            } else if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
             } else {
                 grid.Place(r, c, block, LowNumber(candidates));
                 ++placed;
+                // The rest of the row has lost a candidate.
+                open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);
             }
         }
     }

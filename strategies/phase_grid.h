@@ -51,17 +51,16 @@ class PhaseGrid {
         return AllNumbers(size_) & ~(row_[r] | col_[c] | block_[block]);
     }
 
+    // The empty cells of row r that may have fewer than two candidates: all of them, except those
+    // noted with two or more since a number was last placed among their peers. A cell loses
+    // candidates only when a peer is filled, so a search for cells with one candidate can pass
+    // the others by.
+    [[nodiscard]] Mask MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
+    // Notes that the empty cell (r, c) has two or more candidates as the grid stands.
+    void NoteSeveralCandidates(int r, int c) { unsure_[r] &= ~(Mask{1} << c); }
+
     // Writes `number` (1 .. size) into the empty cell (r, c), which lies in block `block`.
-    void Place(int r, int c, int block, int number) {
-        puzzle_[r * size_ + c] = number;
-        const Mask bit = NumberBit(number);
-        row_[r] |= bit;
-        col_[c] |= bit;
-        block_[block] |= bit;
-        emptyInRow_[r] &= ~(Mask{1} << c);
-        emptyInCol_[c] &= ~(Mask{1} << r);
-        --emptyInBlock_[block];
-    }
+    void Place(int r, int c, int block, int number);
 
     // Lets `change(cells, size)` write the cells in any way, then counts the sets afresh.
     template <typename Change>
@@ -84,5 +83,6 @@ class PhaseGrid {
     std::array<Mask, kMaxSize> emptyInRow_{};
     std::array<Mask, kMaxSize> emptyInCol_{};
     std::array<int, kMaxSize> emptyInBlock_{};
+    std::array<Mask, kMaxSize> unsure_{};  // per row, as a set of columns
     std::array<int, kMaxSize> blockColumn_{};
 };
