@@ -29,6 +29,17 @@ void PhaseGrid::Place(int r, int c, int block, int number) {
     for (int i = top; i < top + blockY_; ++i) {
         unsure_[i] |= blockColumns;
     }
+    // Every number lost a place in this block, and this number its places in the row and the
+    // column; the blocks along a row follow each other, those down a column lie BlockHeight()
+    // apart.
+    notSolePlaced_[block] = 0;
+    const int firstBlock = FirstBlockOfRow(r);
+    for (int b = firstBlock; b < firstBlock + blockY_; ++b) {
+        notSolePlaced_[b] &= ~bit;
+    }
+    for (int b = blockColumn_[c]; b < size_; b += blockY_) {
+        notSolePlaced_[b] &= ~bit;
+    }
 }
 
 // Without a branch per cell: the mix of empty and filled cells, and of values in and out of
@@ -39,6 +50,7 @@ void PhaseGrid::Count() {
     emptyInCol_ = {};
     emptyInBlock_ = {};
     unsure_.fill(~Mask{0});
+    notSolePlaced_ = {};
     for (int r = 0; r < size_; ++r) {
         const int rowStart = r * size_;
         Mask numbers = 0;

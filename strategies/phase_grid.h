@@ -59,6 +59,12 @@ class PhaseGrid {
     // Notes that the empty cell (r, c) has two or more candidates as the grid stands.
     void NoteSeveralCandidates(int r, int c) { unsure_[r] &= ~(Mask{1} << c); }
 
+    // Numbers noted as not having exactly one place in block `block`. A number's places in a
+    // block shrink only when a cell of the block is filled or the number is placed in a row or
+    // column that crosses the block, which forgets the note.
+    [[nodiscard]] Mask NotSolePlaced(int block) const { return notSolePlaced_[block]; }
+    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers; }
+
     // Writes `number` (1 .. size) into the empty cell (r, c), which lies in block `block`.
     void Place(int r, int c, int block, int number);
 
@@ -84,5 +90,6 @@ class PhaseGrid {
     std::array<Mask, kMaxSize> emptyInCol_{};
     std::array<int, kMaxSize> emptyInBlock_{};
     std::array<Mask, kMaxSize> unsure_{};  // per row, as a set of columns
+    std::array<Mask, kMaxSize> notSolePlaced_{};
     std::array<int, kMaxSize> blockColumn_{};
 };

@@ -27,7 +27,7 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
     const int block = by * height + bx;
     // The numbers not yet scanned and not in the block.
     Mask numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
-    if (numbers == 0) {
+    if ((numbers & ~grid.NotSolePlaced(block)) == 0) {
         return false;
     }
     const int top = by * height;
@@ -74,6 +74,7 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
             candidates[k] &= numbers;
         }
     }
+    grid.NoteNotSolePlaced(block, numbers);
     return changed;
 }
 

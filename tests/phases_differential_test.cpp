@@ -91,7 +91,7 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
         EmptyCells(expected, size, share(random), i % 2 == 0, random);
         Cells actual = expected;
         PhaseGrid grid(actual.data(), size);
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < 3 * kRounds; ++round) {
             const PhaseOneCall want = CallPhaseOne(ReferenceFirstPass, expected, size);
             testing::internal::CaptureStdout();
             bool error = false;
@@ -105,10 +105,13 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
             ASSERT_EQ(FillLastEmptyCells(grid), wantThird);
             ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size));
             thirdPlacements += wantThird ? 1 : 0;
-            const int cell = anyCell(random);
-            const int value = anyValue(random);
-            expected[cell] = value;
-            grid.Rewrite([&](int* cells, int /*size*/) { return cells[cell] = value; });
+            // Most rounds build on the notes the grid keeps between phases; some rewrite a cell.
+            if (round % 3 == 2) {
+                const int cell = anyCell(random);
+                const int value = anyValue(random);
+                expected[cell] = value;
+                grid.Rewrite([&](int* cells, int /*size*/) { return cells[cell] = value; });
+            }
         }
     }
     EXPECT_GT(thirdPlacements, kGrids / 10);
