@@ -244,12 +244,17 @@ long SatCount(const State& state, const Units& units, long limit) {
     long found = 0;
     while (found < limit && solver.solve() == 10) {
         ++found;
+        // The model is read whole before the clause that excludes it is added.
+        literals.clear();
         for (int cell = 0; cell < units.cells; ++cell) {
             for (int k = 0; k < units.size; ++k) {
                 if (id[cell][k] != 0 && solver.val(id[cell][k]) > 0) {
-                    solver.add(-id[cell][k]);
+                    literals.push_back(-id[cell][k]);
                 }
             }
+        }
+        for (const int lit : literals) {
+            solver.add(lit);
         }
         solver.add(0);
     }
