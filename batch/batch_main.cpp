@@ -38,7 +38,7 @@ class Writer {
         return std::ferror(stdout) == 0;
     }
 
-    const Tally& total() const { return total_; }
+    [[nodiscard]] const Tally& total() const { return total_; }
 
   private:
     Progress& progress_;

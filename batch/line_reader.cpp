@@ -8,8 +8,8 @@
 
 namespace batch {
 
-LineReader::LineReader(int descriptor)
-    : descriptor_(descriptor), buffer_(std::make_unique<char[]>(kCapacity)) {}
+LineReader::LineReader(int descriptor, std::size_t capacity)
+    : descriptor_(descriptor), capacity_(capacity), buffer_(std::make_unique<char[]>(capacity)) {}
 
 bool LineReader::Fill() {
     if (atEnd_ || failed_) {
@@ -27,7 +27,7 @@ bool LineReader::Fill() {
         }
     }
     for (;;) {
-        const ssize_t count = read(descriptor_, buffer_.get() + end_, kCapacity - end_);
+        const ssize_t count = read(descriptor_, buffer_.get() + end_, capacity_ - end_);
         if (count > 0) {
             end_ += static_cast<std::size_t>(count);
             return true;
@@ -51,14 +51,14 @@ LineReader::Status LineReader::Next(Line& line) {
     for (;;) {
         const void* feed = std::memchr(buffer_.get() + searched, '\n', end_ - searched);
         if (feed != nullptr) {
-            const std::size_t at =
+            const auto at =
                 static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.get());
             line = {std::string_view(buffer_.get() + start_, at - start_), true};
             start_ = at + 1;
             return Status::kLine;
         }
-        if (end_ - start_ == kCapacity) {
-            line = {std::string_view(buffer_.get(), kCapacity), false};
+        if (end_ - start_ == capacity_) {
+            line = {std::string_view(buffer_.get(), capacity_), false};
             start_ = end_;
             inLine_ = true;
             return Status::kLine;

@@ -11,18 +11,19 @@ namespace batch {
 
 struct Line {
     std::string_view text;  // without the line feed; valid until the next call
-    bool whole = true;      // false: the line goes on past `text`, which is then kCapacity long
+    bool whole = true;      // false: the line goes on past `text`, which then fills the capacity
 };
 
 class LineReader {
   public:
-    // The longest part of a line held at once.
+    // The longest part of a line held at once, unless told otherwise.
     static constexpr std::size_t kCapacity = 64 * 1024;
 
     enum class Status { kLine, kEnd, kError };
 
-    // Reads the open file descriptor `descriptor`, which stays the caller's.
-    explicit LineReader(int descriptor);
+    // Reads the open file descriptor `descriptor`, which stays the caller's, holding at most
+    // `capacity` bytes of a line at once.
+    explicit LineReader(int descriptor, std::size_t capacity = kCapacity);
 
     // Called each time the reader is about to wait for input that has not arrived yet.
     void OnWait(std::function<void()> wait) { onWait_ = std::move(wait); }
@@ -40,6 +41,7 @@ class LineReader {
     bool Fill();  // reads more after the held bytes; false at the end or on failure
 
     int descriptor_;
+    std::size_t capacity_;
     std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0;  // the held bytes are buffer_[start_, end_)
     std::size_t end_ = 0;

@@ -24,7 +24,8 @@ OrderedStream::~OrderedStream() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    workWaiting_.notify_all();
+    answered_.notify_all();
     for (std::thread& thread : threads_) {
         thread.join();
     }
@@ -32,7 +33,7 @@ OrderedStream::~OrderedStream() {
 
 Batch& OrderedStream::Acquire() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !free_.empty(); });
+    written_.wait(lock, [this] { return !free_.empty(); });
     Slot* slot = free_.back();
     free_.pop_back();
     lock.unlock();
@@ -53,17 +54,16 @@ void OrderedStream::Submit(Batch& batch) {
             }
         }
     }
-    changed_.notify_all();
+    workWaiting_.notify_one();
 }
 
 bool OrderedStream::Flush() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return inOrder_.empty() || failed_; });
+    written_.wait(lock, [this] { return inOrder_.empty() || failed_; });
     return !failed_;
 }
 
 bool OrderedStream::Failed() {
-    const std::lock_guard lock(mutex_);
     return failed_;
 }
 
@@ -72,7 +72,7 @@ void OrderedStream::AnswerLoop() {
         Slot* slot = nullptr;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
+            workWaiting_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
             if (waiting_.empty()) {
                 return;
             }
@@ -84,7 +84,7 @@ void OrderedStream::AnswerLoop() {
             const std::lock_guard lock(mutex_);
             slot->done = true;
         }
-        changed_.notify_all();
+        answered_.notify_one();
     }
 }
 
@@ -95,7 +95,7 @@ void OrderedStream::WriteLoop() {
         bool failed = false;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] {
+            answered_.wait(lock, [this] {
                 return (!inOrder_.empty() && inOrder_.front()->done) || stopping_;
             });
             if (inOrder_.empty() || !inOrder_.front()->done) {
@@ -103,8 +103,8 @@ void OrderedStream::WriteLoop() {
             }
             slot = inOrder_.front();
             caughtUp = inOrder_.size() == 1 || !inOrder_[1]->done;
-            failed = failed_;
         }
+        failed = failed_;
         const bool written = !failed && write_(slot->batch, caughtUp);
         {
             const std::lock_guard lock(mutex_);
@@ -112,7 +112,7 @@ void OrderedStream::WriteLoop() {
             inOrder_.pop_front();
             free_.push_back(slot);
         }
-        changed_.notify_all();
+        written_.notify_one();
     }
 }
 

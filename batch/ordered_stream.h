@@ -1,6 +1,7 @@
 // Batches answered on a pool of worker threads and written in the order they were handed in.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,14 +49,16 @@ class OrderedStream {
     Work answer_;
     Write write_;
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable workWaiting_;  // for the workers
+    std::condition_variable answered_;     // for the writer
+    std::condition_variable written_;      // for the thread that hands in batches
     std::vector<Slot> slots_;
     std::vector<Slot*> free_;
     std::deque<Slot*> waiting_;  // handed in, not yet taken by a worker
     std::deque<Slot*> inOrder_;  // handed in, not yet written, oldest first
     std::uint64_t nextSequence_ = 0;
     bool stopping_ = false;
-    bool failed_ = false;
+    std::atomic<bool> failed_ = false;
     std::vector<std::thread> threads_;
 };
 

@@ -81,7 +81,7 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
     if (whole && std::all_of(line.begin(), line.end(), IsSpace)) {
         return LineKind::kCopied;
     }
-    const auto gap = std::find_if(line.begin(), line.end(), IsSpace);
+    const auto* const gap = std::find_if(line.begin(), line.end(), IsSpace);
     const std::string_view cells = line.substr(0, static_cast<std::size_t>(gap - line.begin()));
     if (gap == line.end() && !whole) {
         message = "wrong length: over " + std::to_string(cells.size()) +
