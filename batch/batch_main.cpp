@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -35,14 +36,21 @@ class Writer {
         if (caughtUp) {
             std::fflush(stdout);
         }
-        return std::ferror(stdout) == 0;
+        if (std::ferror(stdout) != 0 && error_ == 0) {
+            error_ = errno;
+        }
+        return error_ == 0;
     }
+
+    // Why writing failed, once it has.
+    [[nodiscard]] int error() const { return error_; }
 
     [[nodiscard]] const Tally& total() const { return total_; }
 
   private:
     Progress& progress_;
     Tally total_;
+    int error_ = 0;
 };
 
 int Run(const Options& options) {
@@ -68,16 +76,16 @@ int Run(const Options& options) {
         written = feed.Finish();
     }
     progress.Clear();
-    written = std::fflush(stdout) == 0 && written;
-    if (!written) {
-        std::fprintf(stderr, "sudoku-batch: cannot write the output: %s\n", std::strerror(errno));
+    const int error = writer.error() != 0 ? writer.error() : std::fflush(stdout) != 0 ? errno : 0;
+    if (!written || error != 0) {
+        std::fprintf(stderr, "sudoku-batch: cannot write the output: %s\n", std::strerror(error));
     }
     if (options.stats) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::fputs(Summary(writer.total(), options.mode, seconds).c_str(), stderr);
     }
-    return written && writer.total().errors == 0 ? 0 : 1;
+    return written && error == 0 && writer.total().errors == 0 ? 0 : 1;
 }
 
 }  // namespace

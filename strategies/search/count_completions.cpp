@@ -200,6 +200,9 @@ void Count(const State& state, const Units& units, Tally& tally) {
 // cell and one place per number and unit; each model found is then excluded by a clause.
 long SatCount(const State& state, const Units& units, long limit) {
     CaDiCaL::Solver solver;
+    // The solver would otherwise write remarks to standard output, such as when a clause that
+    // excludes a model is false at once.
+    solver.set("quiet", 1);
     std::array<std::array<int, kMaxSize>, kMaxCells> id{};
     int variables = 0;
     std::vector<int> literals;
