@@ -14,12 +14,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "collection_files.h"
 
 extern char** environ;
 
@@ -93,39 +93,10 @@ void AnswerCollection(benchmark::State& state, const Collection& collection) {
     state.SetItemsProcessed(state.iterations() * collection.lines * collection.repeats);
 }
 
-std::filesystem::path PuzzleFolder(int& argc, char** argv) {
-    const std::string flag = "--puzzles=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-            std::filesystem::path folder = argv[i] + flag.size();
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return folder;
-        }
-    }
-    if (const char* env = std::getenv("SUDOKU_PUZZLES"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return std::filesystem::path(SUDOKU_SOURCE_DIR) / ".." / "shared" / "puzzles";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = PuzzleFolder(argc, argv);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".txt" && name.find("-solutions") == std::string::npos) {
-            files.push_back(entry.path());
-        }
-    }
-    if (files.empty()) {
-        std::fprintf(stderr, "no puzzle collections in %s; nothing to measure\n",
-                     folder.string().c_str());
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = CollectionFiles(PuzzleFolder(argc, argv));
     // Registered benchmarks keep a reference to their collection, so the list must not move.
     std::vector<Collection> collections(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
