@@ -171,14 +171,17 @@ int BranchCell(const State& state, const Units& units) {
 struct Tally {
     long found = 0;
     long limit = 0;
+    long budget = 0;        // dead ends allowed between one completion and the next
     long deadEndsLeft = 0;  // below 0: the search gave up
 };
 
-// Counts the completions of a propagated state into the tally, until the limit or the budget of
-// dead ends is reached.
+// Counts the completions of a propagated state into the tally, until the limit is reached or the
+// search meets more dead ends in a row than the budget allows. Grids with many completions, such
+// as nearly empty ones, meet a completion often and are counted here to any limit.
 void Count(const State& state, const Units& units, Tally& tally) {
     if (state.open == 0) {
         ++tally.found;
+        tally.deadEndsLeft = tally.budget;
         return;
     }
     const int cell = BranchCell(state, units);
@@ -264,8 +267,8 @@ long SatCount(const State& state, const Units& units, long limit) {
     return found;
 }
 
-// Dead ends the own search may meet before the SAT solver counts instead. Up to 12 x 12 the own
-// search is the faster; hard 16 x 16 grids can take it seconds.
+// Dead ends in a row the own search may meet before the SAT solver counts instead. Up to 12 x 12
+// the own search is the faster; hard 16 x 16 grids can take it seconds.
 long DeadEndBudget(int size) {
     return size <= 12 ? 100000 : 2000;
 }
@@ -279,7 +282,7 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
         !LoadGivens(state, units, puzzle) || !Propagate(state, units)) {
         return 0;
     }
-    Tally tally{0, limit, DeadEndBudget(size)};
+    Tally tally{0, limit, DeadEndBudget(size), DeadEndBudget(size)};
     Count(state, units, tally);
     if (tally.deadEndsLeft >= 0) {
         return tally.found;
