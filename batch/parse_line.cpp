@@ -1,29 +1,36 @@
 #include "batch/parse_line.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace batch {
 namespace {
 
-bool IsSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
-}
+// What each byte is in a puzzle line: a number 0 .. 16 (0 empty), whitespace, or neither. One
+// table look-up a character keeps reading cheap beside solving.
+constexpr std::int8_t kSpace = -1;
+constexpr std::int8_t kBad = -2;
 
-// The number a cell character stands for: 0 empty, -1 for a character that is none.
-int CellValue(char ch) {
-    if (ch == '0' || ch == '.') {
-        return 0;
+constexpr std::array<std::int8_t, 256> kByteValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(kBad);
+    for (const char ch : {' ', '\t', '\r', '\v', '\f'}) {
+        values[static_cast<unsigned char>(ch)] = kSpace;
     }
-    if (ch >= '1' && ch <= '9') {
-        return ch - '0';
+    values['.'] = 0;
+    for (int digit = 0; digit <= 9; ++digit) {
+        values['0' + digit] = static_cast<std::int8_t>(digit);
     }
-    if (ch >= 'A' && ch <= 'G') {
-        return ch - 'A' + 10;
+    for (int letter = 0; letter < 7; ++letter) {  // A .. G and a .. g stand for 10 .. 16
+        values['A' + letter] = static_cast<std::int8_t>(10 + letter);
+        values['a' + letter] = static_cast<std::int8_t>(10 + letter);
     }
-    if (ch >= 'a' && ch <= 'g') {
-        return ch - 'a' + 10;
-    }
-    return -1;
+    return values;
+}();
+
+int ByteValue(char ch) {
+    return kByteValues[static_cast<unsigned char>(ch)];
 }
 
 int SizeOfLength(std::size_t length) {
@@ -78,26 +85,41 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
     if (whole && !line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    if (whole && std::all_of(line.begin(), line.end(), IsSpace)) {
+    // The cells run up to the first whitespace; they are stored as read and judged after.
+    std::size_t length = 0;
+    int highest = 0;
+    for (; length < line.size(); ++length) {
+        const int value = ByteValue(line[length]);
+        if (value == kSpace) {
+            break;
+        }
+        highest = std::max(highest, value);
+        if (length < puzzle.cells.size()) {
+            puzzle.cells[length] = static_cast<std::uint8_t>(value);
+        }
+        if (value == kBad) {
+            highest = kMaxSize + 1;  // judged below
+        }
+    }
+    if (length == 0 && whole &&
+        std::all_of(line.begin(), line.end(), [](char ch) { return ByteValue(ch) == kSpace; })) {
         return LineKind::kCopied;
     }
-    const auto* const gap = std::find_if(line.begin(), line.end(), IsSpace);
-    const std::string_view cells = line.substr(0, static_cast<std::size_t>(gap - line.begin()));
-    if (gap == line.end() && !whole) {
-        message = "wrong length: over " + std::to_string(cells.size()) +
+    if (length == line.size() && !whole) {
+        message = "wrong length: over " + std::to_string(length) +
                   " cell characters (a puzzle has 36, 81, 144 or 256)";
         return LineKind::kMalformed;
     }
-    const int size = SizeOfLength(cells.size());
+    const int size = SizeOfLength(length);
     if (size == 0) {
-        message = "wrong length: " + std::to_string(cells.size()) +
+        message = "wrong length: " + std::to_string(length) +
                   " cell characters (a puzzle has 36, 81, 144 or 256)";
         return LineKind::kMalformed;
     }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int value = CellValue(cells[i]);
-        if (value < 0) {
-            message = "bad character " + Shown(cells[i]) + " in column " + std::to_string(i + 1);
+    for (std::size_t i = 0; highest > size && i < length; ++i) {
+        const int value = ByteValue(line[i]);
+        if (value == kBad) {
+            message = "bad character " + Shown(line[i]) + " in column " + std::to_string(i + 1);
             return LineKind::kMalformed;
         }
         if (value > size) {
@@ -105,7 +127,6 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
                       " is above the size " + std::to_string(size);
             return LineKind::kMalformed;
         }
-        puzzle.cells[i] = static_cast<std::uint8_t>(value);
     }
     return SetShape(size, options, puzzle, message) ? LineKind::kPuzzle : LineKind::kMalformed;
 }
