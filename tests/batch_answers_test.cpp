@@ -148,6 +148,30 @@ TEST_P(BatchAnswers, OneThreadAnswersAsManyAndTheModesAgree) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, BatchAnswers, testing::ValuesIn(kBlockShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
+// Many batches of uneven work, slow 16 x 16 lines among quick 9 x 9 ones and comments: the
+// answers come out in input order with any number of threads.
+TEST(BatchOrder, KeptAcrossManyUnevenBatches) {
+    std::mt19937 random(17);
+    const std::vector<Cells> nines = MixedPuzzles({9, 3, 3}, 4000, random);
+    const std::vector<Cells> sixteens = MixedPuzzles({16, 4, 4}, 400, random);
+    std::string input;
+    for (std::size_t i = 0; i < nines.size(); ++i) {
+        input += LineOf(nines[i], 9) + "\n";
+        if (i % 10 == 0) {
+            input += LineOf(sixteens[i / 10], 16) + "\n";
+        }
+        if (i % 97 == 0) {
+            input += "# line " + std::to_string(i) + "\n";
+        }
+    }
+    const BatchRun one = RunBatch({"-j1"}, input);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'),
+              std::count(input.begin(), input.end(), '\n'));
+    for (const char* jobs : {"-j3", "-j8", "-j15"}) {
+        EXPECT_EQ(RunBatch({jobs}, input).out, one.out) << jobs;
+    }
+}
+
 // Counts and checks of small grids, against the brute-force count.
 TEST(BatchCounts, AgreeWithBruteForce) {
     for (const BlockShape shape : {BlockShape{6, 3, 2}, BlockShape{6, 2, 3}, BlockShape{9, 3, 3}}) {
