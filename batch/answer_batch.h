@@ -6,7 +6,8 @@
 
 namespace batch {
 
-// Fills `batch.output` with one line per item: the puzzle's answer, the copied line, or "error".
+// Fills `batch.output` with one line per item: the puzzle's answer, the copied line, or "error",
+// and `batch.errors` with a message for each "error".
 void AnswerBatch(Batch& batch, const Options& options);
 
 }  // namespace batch

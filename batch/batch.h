@@ -1,20 +1,27 @@
-// A run of consecutive input lines, answered together on one thread.
+// A run of consecutive lines of one input, answered together on one thread.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "batch/parse_line.h"
 #include "batch/tally.h"
 
 namespace batch {
 
+enum class ItemKind : std::uint8_t {
+    kLine,    // read and answered by the worker
+    kCopied,  // a blank line or a comment, copied unchanged
+    kFailed,  // the input failed here; the text is the message
+};
+
 struct Item {
-    LineKind kind = LineKind::kMalformed;
-    Puzzle puzzle;               // for kPuzzle
-    std::uint32_t copyFrom = 0;  // for kCopied: the line in Batch::copied
-    std::uint32_t copyLength = 0;
+    ItemKind kind = ItemKind::kLine;
+    bool whole = true;       // false: the line went on past its text
+    std::uint32_t from = 0;  // the item's text in Batch::text
+    std::uint32_t length = 0;
+    std::uint64_t number = 0;  // the line's number in its input
 };
 
 struct Batch {
@@ -22,20 +29,25 @@ struct Batch {
     // few enough that a slow puzzle holds up little output.
     static constexpr std::size_t kLines = 64;
 
+    std::string label;  // the input's name in messages
     std::vector<Item> items;
-    std::string copied;  // the lines copied unchanged, one after another
-    std::string errors;  // the messages for standard error, in line order
+    std::string text;    // the items' texts, one after another
     std::string output;  // the answer lines, written by the worker
+    std::string errors;  // the messages for standard error, in line order, written by the worker
     Tally tally;
 
     void Clear() {
+        label.clear();
         items.clear();
-        copied.clear();
-        errors.clear();
+        text.clear();
         output.clear();
+        errors.clear();
         tally = Tally{};
     }
-    bool Full() const { return items.size() == kLines; }
+    [[nodiscard]] bool Full() const { return items.size() >= kLines; }
+    [[nodiscard]] std::string_view TextOf(const Item& item) const {
+        return std::string_view(text).substr(item.from, item.length);
+    }
 };
 
 }  // namespace batch

@@ -66,7 +66,7 @@ int Run(const Options& options) {
         OrderedStream stream(
             options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
             [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
-        Feed feed(stream, options);
+        Feed feed(stream);
         for (const std::string& input : options.inputs) {
             if (stream.Failed()) {
                 break;

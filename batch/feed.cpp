@@ -3,22 +3,29 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "batch/parse_line.h"
 
 namespace batch {
 namespace {
 
+// A batch keeps this much of a line to be read as a puzzle: the cells of the largest one and
+// room for whitespace after them; what is longer is a wrong length whatever follows.
+constexpr std::size_t kKept = 512;
 // Copied lines longer than this go straight through rather than into a batch, and a batch holds
-// no more copied text than kCopiedPerBatch, so that batches stay small.
+// no more text than kTextPerBatch, so that batches stay small.
 constexpr std::size_t kLongCopy = 4096;
-constexpr std::size_t kCopiedPerBatch = 16384;
+constexpr std::size_t kTextPerBatch = 16384;
 
 }  // namespace
 
 Batch& Feed::Current() {
     if (batch_ == nullptr) {
         batch_ = &stream_.Acquire();
+        batch_->label = label_;
     }
     return *batch_;
 }
@@ -35,14 +42,22 @@ bool Feed::Finish() {
     return stream_.Flush();
 }
 
-void Feed::AddError(const std::string& where, const std::string& message) {
-    Add(LineKind::kMalformed);
+void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number) {
+    if (batch_ != nullptr &&
+        (batch_->Full() || batch_->text.size() + text.size() > kTextPerBatch)) {
+        Submit();
+    }
     Batch& batch = Current();
-    batch.errors += where + ": " + message + "\n";
-    ++batch.tally.errors;
+    batch.items.push_back({kind, whole, static_cast<std::uint32_t>(batch.text.size()),
+                           static_cast<std::uint32_t>(text.size()), number});
+    batch.text.append(text);
 }
 
-void Feed::CopyThrough(const Line& line, LineReader& reader, const std::string& where) {
+void Feed::AddFailure(const std::string& message) {
+    Add(ItemKind::kFailed, message, true, 0);
+}
+
+void Feed::CopyThrough(const Line& line, LineReader& reader, std::uint64_t number) {
     Submit();
     if (!stream_.Flush()) {
         return;
@@ -52,50 +67,26 @@ void Feed::CopyThrough(const Line& line, LineReader& reader, const std::string& 
     std::fputc('\n', stdout);
     if (!copied) {
         const int error = errno;
-        std::fprintf(stderr, "%s: cannot read: %s\n", where.c_str(), std::strerror(error));
-        Current().tally.errors++;
+        std::fprintf(stderr, "%s:%llu: cannot read: %s\n", label_.c_str(),
+                     static_cast<unsigned long long>(number), std::strerror(error));
+        ++Current().tally.errors;
     }
-}
-
-Item& Feed::Add(LineKind kind) {
-    if (batch_ != nullptr && batch_->Full()) {
-        Submit();
-    }
-    Item& item = Current().items.emplace_back();
-    item.kind = kind;
-    return item;
-}
-
-void Feed::AddCopy(const Line& line, LineReader& reader, const std::string& where) {
-    if (!line.whole || line.text.size() > kLongCopy) {
-        CopyThrough(line, reader, where);
-        return;
-    }
-    if (Current().copied.size() + line.text.size() > kCopiedPerBatch) {
-        Submit();
-    }
-    Item& item = Add(LineKind::kCopied);
-    Batch& batch = Current();
-    item.copyFrom = static_cast<std::uint32_t>(batch.copied.size());
-    item.copyLength = static_cast<std::uint32_t>(line.text.size());
-    batch.copied.append(line.text);
 }
 
 void Feed::Read(const std::string& name) {
     const bool standardInput = name == "-";
-    const std::string label = standardInput ? "(standard input)" : name;
+    label_ = standardInput ? "(standard input)" : name;
     const int descriptor = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        AddError(label, std::string("cannot open: ") + std::strerror(errno));
+        AddFailure(label_ + ": cannot open: " + std::strerror(errno));
+        Submit();
         return;
     }
     LineReader reader(descriptor);
     // Answers to the lines read so far are due before the reader waits for more of the input.
     reader.OnWait([this] { Submit(); });
     std::uint64_t number = 0;
-    const auto where = [&label, &number] { return label + ":" + std::to_string(number); };
     Line line;
-    std::string message;
     for (;;) {
         const LineReader::Status status = reader.Next(line);
         if (status == LineReader::Status::kEnd || stream_.Failed()) {
@@ -103,24 +94,22 @@ void Feed::Read(const std::string& name) {
         }
         ++number;
         if (status == LineReader::Status::kError) {
-            AddError(where(), std::string("cannot read: ") + std::strerror(errno));
+            AddFailure(label_ + ":" + std::to_string(number) +
+                       ": cannot read: " + std::strerror(errno));
             break;
         }
-        switch (ParseLine(line.text, line.whole, options_, puzzle_, message)) {
-            case LineKind::kMalformed:
-                AddError(where(), message);
-                break;
-            case LineKind::kCopied:
-                AddCopy(line, reader, where());
-                break;
-            case LineKind::kPuzzle:
-                Add(LineKind::kPuzzle).puzzle = puzzle_;
-                break;
-        }
-        if (batch_ != nullptr && batch_->Full()) {
-            Submit();
+        if (!IsCopiedLine(line.text, line.whole)) {
+            const std::size_t kept = std::min(line.text.size(), kKept);
+            Add(ItemKind::kLine, line.text.substr(0, kept), line.whole && kept == line.text.size(),
+                number);
+        } else if (line.whole && line.text.size() <= kLongCopy) {
+            Add(ItemKind::kCopied, line.text, true, number);
+        } else {
+            CopyThrough(line, reader, number);
         }
     }
+    // A batch holds the lines of one input, so that its messages name one.
+    Submit();
     if (!standardInput) {
         close(descriptor);
     }

@@ -7,7 +7,7 @@ namespace batch {
 OrderedStream::OrderedStream(int workers, Work answer, Write write)
     : answer_(std::move(answer)),
       write_(std::move(write)),
-      slots_(static_cast<std::size_t>(2 * workers + 2)) {
+      slots_(static_cast<std::size_t>(4 * workers + 2)) {
     for (Slot& slot : slots_) {
         slot.batch.items.reserve(Batch::kLines);
         free_.push_back(&slot);

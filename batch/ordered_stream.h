@@ -22,7 +22,8 @@ class OrderedStream {
     using Write = std::function<bool(Batch& batch, bool caughtUp)>;
 
     // `answer` runs on the workers, `write` on one writer thread, batch after batch in order.
-    // At most 2 x `workers` + 2 batches are held at once, so memory stays bounded.
+    // At most 4 x `workers` + 2 batches are held at once, so memory stays bounded. Room for
+    // several batches a worker lets the others go on while one works through a slow puzzle.
     OrderedStream(int workers, Work answer, Write write);
     ~OrderedStream();
     OrderedStream(const OrderedStream&) = delete;

@@ -77,9 +77,15 @@ bool SetShape(int size, const Options& options, Puzzle& puzzle, std::string& mes
 
 }  // namespace
 
+bool IsCopiedLine(std::string_view line, bool whole) {
+    return (!line.empty() && line.front() == '#') ||
+           (whole &&
+            std::all_of(line.begin(), line.end(), [](char ch) { return ByteValue(ch) == kSpace; }));
+}
+
 LineKind ParseLine(std::string_view line, bool whole, const Options& options, Puzzle& puzzle,
                    std::string& message) {
-    if (!line.empty() && line.front() == '#') {
+    if (IsCopiedLine(line, whole)) {
         return LineKind::kCopied;
     }
     if (whole && !line.empty() && line.back() == '\r') {
@@ -100,10 +106,6 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
         if (value == kBad) {
             highest = kMaxSize + 1;  // judged below
         }
-    }
-    if (length == 0 && whole &&
-        std::all_of(line.begin(), line.end(), [](char ch) { return ByteValue(ch) == kSpace; })) {
-        return LineKind::kCopied;
     }
     if (length == line.size() && !whole) {
         message = "wrong length: over " + std::to_string(length) +

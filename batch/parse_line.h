@@ -20,6 +20,10 @@ struct Puzzle {
 
 enum class LineKind { kCopied, kPuzzle, kMalformed };
 
+// True for a line that is copied unchanged: one that starts with '#', or a whole line of nothing
+// but whitespace (CR included).
+bool IsCopiedLine(std::string_view line, bool whole);
+
 // Reads `line` (without its line feed; `whole` false when it goes on past `line`). A blank line
 // or one starting with '#' is kCopied. A puzzle is written into `puzzle`; a malformed line gets
 // `message`, which says what is wrong.

@@ -185,9 +185,9 @@ TEST(BatchLongLines, MillionCharacterLinesAreErrorsOrCopied) {
     const BatchRun run = RunBatch({}, input);
     EXPECT_EQ(run.out, "error\n" + comment + "\n" + kNineSolved + "\nerror\n");
     EXPECT_EQ(run.err,
-              "(standard input):1: wrong length: over 65536 cell characters (a puzzle has 36, 81, "
+              "(standard input):1: wrong length: over 512 cell characters (a puzzle has 36, 81, "
               "144 or 256)\n"
-              "(standard input):4: wrong length: over 65536 cell characters (a puzzle has 36, 81, "
+              "(standard input):4: wrong length: over 512 cell characters (a puzzle has 36, 81, "
               "144 or 256)\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
