@@ -27,8 +27,8 @@ void AnswerBatch(Batch& batch, const Options& options) {
                     break;
                 }
                 batch.output += "error\n";
-                batch.errors +=
-                    batch.label + ":" + std::to_string(item.number) + ": " + message + "\n";
+                batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
+                                ": " + message + "\n";
                 ++batch.tally.errors;
                 break;
         }

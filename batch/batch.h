@@ -1,4 +1,4 @@
-// A run of consecutive lines of one input, answered together on one thread.
+// A run of consecutive input lines, answered together on one thread.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,9 @@ enum class ItemKind : std::uint8_t {
 
 struct Item {
     ItemKind kind = ItemKind::kLine;
-    bool whole = true;       // false: the line went on past its text
-    std::uint32_t from = 0;  // the item's text in Batch::text
+    bool whole = true;        // false: the line went on past its text
+    std::uint16_t input = 0;  // the line's input in Batch::inputs
+    std::uint32_t from = 0;   // the item's text in Batch::text
     std::uint32_t length = 0;
     std::uint64_t number = 0;  // the line's number in its input
 };
@@ -29,7 +30,7 @@ struct Batch {
     // few enough that a slow puzzle holds up little output.
     static constexpr std::size_t kLines = 64;
 
-    std::string label;  // the input's name in messages
+    std::vector<std::string> inputs;  // the names of the inputs in messages, in order
     std::vector<Item> items;
     std::string text;    // the items' texts, one after another
     std::string output;  // the answer lines, written by the worker
@@ -37,7 +38,7 @@ struct Batch {
     Tally tally;
 
     void Clear() {
-        label.clear();
+        inputs.clear();
         items.clear();
         text.clear();
         output.clear();

@@ -25,7 +25,10 @@ constexpr std::size_t kTextPerBatch = 16384;
 Batch& Feed::Current() {
     if (batch_ == nullptr) {
         batch_ = &stream_.Acquire();
-        batch_->label = label_;
+    }
+    if (batch_->inputs.empty() || batchInput_ != input_) {
+        batch_->inputs.push_back(label_);
+        batchInput_ = input_;
     }
     return *batch_;
 }
@@ -48,7 +51,8 @@ void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t n
         Submit();
     }
     Batch& batch = Current();
-    batch.items.push_back({kind, whole, static_cast<std::uint32_t>(batch.text.size()),
+    batch.items.push_back({kind, whole, static_cast<std::uint16_t>(batch.inputs.size() - 1),
+                           static_cast<std::uint32_t>(batch.text.size()),
                            static_cast<std::uint32_t>(text.size()), number});
     batch.text.append(text);
 }
@@ -76,10 +80,10 @@ void Feed::CopyThrough(const Line& line, LineReader& reader, std::uint64_t numbe
 void Feed::Read(const std::string& name) {
     const bool standardInput = name == "-";
     label_ = standardInput ? "(standard input)" : name;
+    ++input_;
     const int descriptor = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         AddFailure(label_ + ": cannot open: " + std::strerror(errno));
-        Submit();
         return;
     }
     LineReader reader(descriptor);
@@ -108,8 +112,6 @@ void Feed::Read(const std::string& name) {
             CopyThrough(line, reader, number);
         }
     }
-    // A batch holds the lines of one input, so that its messages name one.
-    Submit();
     if (!standardInput) {
         close(descriptor);
     }

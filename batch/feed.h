@@ -29,8 +29,10 @@ class Feed {
     void CopyThrough(const Line& line, LineReader& reader, std::uint64_t number);
 
     OrderedStream& stream_;
-    std::string label_;  // the input being read, as messages name it
+    std::string label_;        // the input being read, as messages name it
+    std::uint64_t input_ = 0;  // its number among the inputs
     Batch* batch_ = nullptr;
+    std::uint64_t batchInput_ = 0;  // the input of the current batch's last name
 };
 
 }  // namespace batch

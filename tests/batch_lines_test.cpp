@@ -238,13 +238,17 @@ TEST(BatchOptions, HelpAndVersion) {
     EXPECT_EQ(version.exitStatus, 0);
 }
 
+// Messages name the input and its line, also when one batch holds lines of several inputs.
 TEST(BatchInputs, FilesInOrderAndDirectories) {
     const TempDir dir;
-    const std::string a = dir.Write("a.txt", kNine + "\n");
-    const std::string b = dir.Write("b.txt", "# b\n" + kNine);
-    const BatchRun run = RunBatch({a, dir.path(), b}, "");
-    EXPECT_EQ(run.out, kNineSolved + "\nerror\n# b\n" + kNineSolved + "\n");
-    EXPECT_EQ(run.err, dir.path() + ":1: cannot read: Is a directory\n");
+    const std::string a = dir.Write("a.txt", kNine + "\nbad\n");
+    const std::string b = dir.Write("b.txt", "# b\nbad\n" + kNine);
+    const BatchRun run = RunBatch({a, dir.path(), b, "-"}, "bad\n");
+    EXPECT_EQ(run.out, kNineSolved + "\nerror\nerror\n# b\nerror\n" + kNineSolved + "\nerror\n");
+    const std::string wrongLength =
+        ": wrong length: 3 cell characters (a puzzle has 36, 81, 144 or 256)\n";
+    EXPECT_EQ(run.err, a + ":2" + wrongLength + dir.path() + ":1: cannot read: Is a directory\n" +
+                           b + ":2" + wrongLength + "(standard input):1" + wrongLength);
     EXPECT_EQ(run.exitStatus, 1);
 }
 
