@@ -131,6 +131,14 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
     return true;
 }
 
+// Takes `rest` from the places of number k + 1.
+void Remove(Board& board, int k, Cells rest) {
+    Cells& p = board.places[k];
+    Uncount(board, p & rest);
+    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
+    p = Without(p, rest);
+}
+
 bool Propagate(Board& board) {
     for (;;) {
         bool placed = false;
@@ -147,14 +155,6 @@ bool Propagate(Board& board) {
             return true;  // nothing changed since the last look for naked singles
         }
     }
-}
-
-// Takes `rest` from the places of number k + 1.
-void Remove(Board& board, int k, Cells rest) {
-    Cells& p = board.places[k];
-    Uncount(board, p & rest);
-    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
-    p = Without(p, rest);
 }
 
 }  // namespace
@@ -199,6 +199,20 @@ bool ApplyLockedCandidates(Board& board) {
 
 int FirstOpenCell(const Board& board) {
     return Any(board.open) ? FirstCell(board.open) : 81;
+}
+
+int FewestCandidatesCell(const Board& board) {
+    // Propagation leaves no open cell with fewer than two; most often one has two.
+    for (int n = 2; n <= 9; ++n) {
+        Cells match = board.open;
+        for (int i = 0; i < 4; ++i) {
+            match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
+        }
+        if (Any(match)) {
+            return FirstCell(match);
+        }
+    }
+    return 81;
 }
 
 Mask CandidatesOf(const Board& board, int cell) {

@@ -1,42 +1,57 @@
 #include "strategies/search/completion.h"
 
 namespace search {
+namespace {
 
-Outcome FindFirstCompletion(Board& board, const Layout& layout, int from, long& budget) {
-    int cell = from;
-    while (cell < layout.cells && board.value[cell] != 0) {
-        ++cell;
-    }
-    if (cell == layout.cells) {
-        return Outcome::kFound;
-    }
-    Mask left = board.candidates[cell];
-    Board trial;
-    while (left != 0) {
-        const Mask bit = LowBit(left);
-        if (--budget < 0) {
-            return Outcome::kGaveUp;
-        }
-        CopyBoard(trial, board, layout);
-        if (Restrict(trial, layout, cell, bit)) {
-            const Outcome outcome = FindFirstCompletion(trial, layout, cell + 1, budget);
-            if (outcome == Outcome::kFound) {
-                CopyBoard(board, trial, layout);
-            }
-            if (outcome != Outcome::kNone) {
-                return outcome;
+class Engine {
+  public:
+    using Board = search::Board;
+    explicit Engine(const Layout& layout) : layout_(layout) {}
+
+    [[nodiscard]] int FirstOpenCell(const Board& board) const {
+        for (int cell = 0; cell < layout_.cells; ++cell) {
+            if (board.value[cell] == 0) {
+                return cell;
             }
         }
-        // No completion holds this number here: drop it, which may force other numbers.
-        if (!Restrict(board, layout, cell, ~bit)) {
-            return Outcome::kNone;
-        }
-        if (board.value[cell] != 0) {
-            return FindFirstCompletion(board, layout, cell + 1, budget);
-        }
-        left = board.candidates[cell];
+        return kNoCell;
     }
-    return Outcome::kNone;
+    [[nodiscard]] int FewestCandidatesCell(const Board& board) const {
+        int best = kNoCell;
+        int fewest = kMaxSize + 1;
+        for (int cell = 0; cell < layout_.cells && fewest > 2; ++cell) {
+            if (board.value[cell] == 0) {
+                const int n = CountBits(board.candidates[cell]);
+                best = n < fewest ? cell : best;
+                fewest = n < fewest ? n : fewest;
+            }
+        }
+        return best;
+    }
+    [[nodiscard]] static bool IsOpen(const Board& board, int cell) {
+        return board.value[cell] == 0;
+    }
+    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+        return board.candidates[cell];
+    }
+    bool Place(Board& board, int cell, int k) const {
+        return Restrict(board, layout_, cell, Mask{1} << k);
+    }
+    bool Drop(Board& board, int cell, int k) const {
+        return Restrict(board, layout_, cell, ~(Mask{1} << k));
+    }
+    void Copy(Board& to, const Board& from) const { CopyBoard(to, from, layout_); }
+
+  private:
+    const Layout& layout_;
+};
+
+}  // namespace
+
+// The search in cell order alone: on 12 x 12 and 16 x 16 collections, counting to two after
+// some branches in cell order made the means and the slowest puzzles slower.
+Outcome SmallestCompletion(Board& board, const Layout& layout, long budget) {
+    return search::SmallestCompletion(Engine{layout}, board, budget, budget);
 }
 
 }  // namespace search

@@ -2,38 +2,41 @@
 
 #include <bit>
 
-namespace search::nine {
+#include "strategies/search/board9x9.h"
 
-Outcome FindFirstCompletion(Board& board, long& budget) {
-    for (;;) {
-        const int cell = FirstOpenCell(board);
-        if (cell == 81) {
-            return Outcome::kFound;
-        }
-        // Propagation leaves every open cell two candidates or more; each failed number is
-        // dropped here until the cell is placed or has none left.
-        do {
-            const int k = std::countr_zero(CandidatesOf(board, cell));
-            if (--budget < 0) {
-                return Outcome::kGaveUp;
-            }
-            Board trial = board;
-            if (Place(trial, cell, k)) {
-                const Outcome outcome = FindFirstCompletion(trial, budget);
-                if (outcome == Outcome::kFound) {
-                    board = trial;
-                }
-                if (outcome != Outcome::kNone) {
-                    return outcome;
-                }
-            }
-            // No completion holds this number here: drop it, which may force other numbers.
-            if (!Drop(board, cell, k)) {
-                return Outcome::kNone;
-            }
-        } while (Has(board.open, cell));
+namespace search::nine {
+namespace {
+
+struct Engine {
+    using Board = nine::Board;
+    static int Cell(int cell) { return cell == 81 ? kNoCell : cell; }
+    [[nodiscard]] static int FirstOpenCell(const Board& board) {
+        return Cell(nine::FirstOpenCell(board));
+    }
+    [[nodiscard]] static int FewestCandidatesCell(const Board& board) {
+        return Cell(nine::FewestCandidatesCell(board));
+    }
+    [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
+    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+        return nine::CandidatesOf(board, cell);
+    }
+    static bool Place(Board& board, int cell, int k) { return nine::Place(board, cell, k); }
+    static bool Drop(Board& board, int cell, int k) { return nine::Drop(board, cell, k); }
+    static void Copy(Board& to, const Board& from) { to = from; }
+};
+
+void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
+    for (int cell = 0; cell < 81; ++cell) {
+        numbers[cell] = static_cast<std::uint8_t>(std::countr_zero(CandidatesOf(board, cell)) + 1);
     }
 }
+
+// Branches of the search in cell order before the count takes over: measured on the forum,
+// 17-clue and magictour collections, fewer made the mean slower (the count must prove a second
+// completion absent, which the cell order need not), more left the slowest puzzles slower.
+constexpr long kCellOrderFirst = 800;
+
+}  // namespace
 
 Outcome SmallestCompletion(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
     Board board;
@@ -43,12 +46,9 @@ Outcome SmallestCompletion(const int* puzzle, long budget, std::array<std::uint8
     if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
         return Outcome::kNone;
     }
-    const Outcome outcome = FindFirstCompletion(board, budget);
+    const Outcome outcome = search::SmallestCompletion(Engine{}, board, kCellOrderFirst, budget);
     if (outcome == Outcome::kFound) {
-        for (int cell = 0; cell < 81; ++cell) {
-            numbers[cell] =
-                static_cast<std::uint8_t>(std::countr_zero(CandidatesOf(board, cell)) + 1);
-        }
+        ReadNumbers(board, numbers);
     }
     return outcome;
 }

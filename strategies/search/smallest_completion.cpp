@@ -54,7 +54,7 @@ bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudg
     Board start;
     CopyBoard(start, board, layout);
     long budget = searchBudget;
-    const Outcome outcome = FindFirstCompletion(board, layout, 0, budget);
+    const Outcome outcome = SmallestCompletion(board, layout, budget);
     if (outcome != Outcome::kGaveUp) {
         return outcome == Outcome::kFound;
     }
@@ -73,6 +73,10 @@ void WriteCompletion(int* puzzle, const Layout& layout, bool found, const std::u
 }
 
 }  // namespace
+
+long BranchesOnThisThread() {
+    return t_searchWork.branches;
+}
 
 bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
     const Layout* layout = LayoutFor(size, blockX, blockY);
