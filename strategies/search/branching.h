@@ -117,8 +117,8 @@ bool CountCompletions(const Engine& engine, typename Engine::Board& board, int l
 // branches; kGaveUp when they did not settle it. With `cellOrderFirst` at least `budget`, this
 // is the search in cell order alone.
 template <class Engine>
-Outcome SmallestCompletion(const Engine& engine, typename Engine::Board& board, long cellOrderFirst,
-                           long budget) {
+Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& board,
+                                 long cellOrderFirst, long budget) {
     typename Engine::Board trial;
     engine.Copy(trial, board);
     const bool countNext = cellOrderFirst < budget;

@@ -1,10 +1,10 @@
-#include "strategies/search/board9x9.h"
+#include "strategies/search/nine_by_nine/board.h"
 
 #include <bit>
 
-#include "strategies/search/layout9x9.h"
-#include "strategies/search/locked_candidates9x9.h"
-#include "strategies/search/single_places9x9.h"
+#include "strategies/search/nine_by_nine/layout.h"
+#include "strategies/search/nine_by_nine/locked_candidates.h"
+#include "strategies/search/nine_by_nine/single_places.h"
 
 namespace search::nine {
 namespace {

@@ -1,11 +1,11 @@
-#include "strategies/search/single_places9x9.h"
+#include "strategies/search/nine_by_nine/single_places.h"
 
-#include "strategies/search/layout9x9.h"
+#include "strategies/search/nine_by_nine/layout.h"
 
 namespace search::nine {
 namespace {
 
-// Per-lane constants for the words of a cell set (cell_set9x9.h): the bands sit in lanes of 32
+// Per-lane constants for the words of a cell set (cell_set.h): the bands sit in lanes of 32
 // bits, so a word operation works on two bands at once, and bits 27-31 of a lane are spare.
 constexpr std::uint64_t kLanes = 1U | std::uint64_t{1} << 32;  // bit 0 of each lane
 

@@ -1,11 +1,13 @@
-#include "strategies/search/completion.h"
+#include "strategies/search/any_shape/completion.h"
 
-namespace search {
+#include "strategies/search/any_shape/sat_completion.h"
+
+namespace search::any_shape {
 namespace {
 
 class Engine {
   public:
-    using Board = search::Board;
+    using Board = any_shape::Board;
     explicit Engine(const Layout& layout) : layout_(layout) {}
 
     [[nodiscard]] int FirstOpenCell(const Board& board) const {
@@ -46,12 +48,40 @@ class Engine {
     const Layout& layout_;
 };
 
-}  // namespace
-
 // The search in cell order alone: on 12 x 12 and 16 x 16 collections, counting to two after
 // some branches in cell order made the means and the slowest puzzles slower.
-Outcome SmallestCompletion(Board& board, const Layout& layout, long budget) {
-    return search::SmallestCompletion(Engine{layout}, board, budget, budget);
+Outcome SearchBoard(Board& board, const Layout& layout, long budget) {
+    return SearchSmallestCompletion(Engine{layout}, board, budget, budget);
 }
 
-}  // namespace search
+// The smallest completion of a loaded board, left in `board`; false when there is none.
+bool CompleteBoard(Board& board, const Layout& layout, long budget) {
+    if (board.open == 0) {
+        return true;  // propagation alone completed the grid
+    }
+    if (!ApplyLockedCandidates(board, layout)) {
+        return false;
+    }
+    Board start;
+    CopyBoard(start, board, layout);
+    const Outcome outcome = SearchBoard(board, layout, budget);
+    if (outcome != Outcome::kGaveUp) {
+        return outcome == Outcome::kFound;
+    }
+    CopyBoard(board, start, layout);
+    return SatSmallestCompletion(board, layout);
+}
+
+}  // namespace
+
+bool CompleteGrid(const int* puzzle, const Layout& layout, long budget,
+                  std::array<std::uint8_t, kMaxCells>& numbers) {
+    Board board;
+    if (!LoadBoard(board, layout, puzzle) || !CompleteBoard(board, layout, budget)) {
+        return false;
+    }
+    numbers = board.value;
+    return true;
+}
+
+}  // namespace search::any_shape

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 

@@ -1,10 +1,10 @@
-// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set9x9.h).
+// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 

@@ -1,8 +1,8 @@
-#include "strategies/search/completion9x9.h"
+#include "strategies/search/nine_by_nine/completion.h"
 
 #include <bit>
 
-#include "strategies/search/board9x9.h"
+#include "strategies/search/nine_by_nine/board.h"
 
 namespace search::nine {
 namespace {
@@ -38,7 +38,7 @@ constexpr long kCellOrderFirst = 800;
 
 }  // namespace
 
-Outcome SmallestCompletion(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
+Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
     Board board;
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
@@ -46,7 +46,7 @@ Outcome SmallestCompletion(const int* puzzle, long budget, std::array<std::uint8
     if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
         return Outcome::kNone;
     }
-    const Outcome outcome = search::SmallestCompletion(Engine{}, board, kCellOrderFirst, budget);
+    const Outcome outcome = SearchSmallestCompletion(Engine{}, board, kCellOrderFirst, budget);
     if (outcome == Outcome::kFound) {
         ReadNumbers(board, numbers);
     }
