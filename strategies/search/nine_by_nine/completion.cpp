@@ -1,5 +1,6 @@
 #include "strategies/search/nine_by_nine/completion.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "strategies/search/nine_by_nine/board.h"
@@ -31,9 +32,11 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
     }
 }
 
-// Branches of the search in cell order before the count takes over: measured on the forum,
-// 17-clue and magictour collections, fewer made the mean slower (the count must prove a second
-// completion absent, which the cell order need not), more left the slowest puzzles slower.
+// Branches of the search in cell order before the count takes over (at most a 25th of the
+// budget, so that small budgets, as in the tests, go to the count at once):
+// measured on the forum, 17-clue and magictour collections, fewer made the mean slower (the
+// count must prove a second completion absent, which the cell order need not), more left the
+// slowest puzzles slower.
 constexpr long kCellOrderFirst = 800;
 
 }  // namespace
@@ -46,7 +49,8 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
         return Outcome::kNone;
     }
-    const Outcome outcome = SearchSmallestCompletion(Engine{}, board, kCellOrderFirst, budget);
+    const Outcome outcome =
+        SearchSmallestCompletion(Engine{}, board, std::min(kCellOrderFirst, budget / 25), budget);
     if (outcome == Outcome::kFound) {
         ReadNumbers(board, numbers);
     }
