@@ -57,4 +57,20 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     return outcome;
 }
 
+int CountGridCompletions(const int* puzzle, int limit, long budget) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] > 9) {
+            return 0;
+        }
+    }
+    // Loading fails on a number twice in a unit as on any contradiction.
+    Board board;
+    if (!LoadBoard(board, puzzle)) {
+        return 0;
+    }
+    Board first;
+    int found = 0;
+    return CountCompletions(Engine{}, board, limit, budget, found, first) ? found : -1;
+}
+
 }  // namespace search::nine
