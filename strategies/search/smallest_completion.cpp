@@ -51,7 +51,7 @@ bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
 bool FindCompletion(const int* puzzle, const Layout& layout, int blockX, long searchBudget,
                     std::array<std::uint8_t, kMaxCells>& numbers) {
     if (layout.size == 9 && blockX == 3) {
-        std::array<std::uint8_t, 81> nine{};
+        std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
         const Outcome outcome = nine::CompleteGrid(puzzle, searchBudget, nine);
         if (outcome != Outcome::kGaveUp) {
             std::copy(nine.begin(), nine.end(), numbers.begin());
@@ -73,14 +73,14 @@ bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long search
     if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
         return false;
     }
-    std::array<std::uint8_t, kMaxCells> numbers{};
+    // Written in full by FindCompletion before it is read.
+    std::array<std::uint8_t, kMaxCells> numbers;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const bool found = FilledCellsAgree(puzzle, *layout) &&
                        FindCompletion(puzzle, *layout, blockX, searchBudget, numbers);
-    // The empty cells get the completion's numbers, or 0 when there is none.
+    // The empty cells get the completion's numbers (which keep the filled cells' numbers), or 0
+    // when there is none. Without a branch per cell: which cells are empty is unpredictable.
     for (int cell = 0; cell < layout->cells; ++cell) {
-        if (puzzle[cell] <= 0) {
-            puzzle[cell] = found ? numbers[cell] : 0;
-        }
+        puzzle[cell] = found ? numbers[cell] : std::max(puzzle[cell], 0);
     }
     return found;
 }

@@ -26,9 +26,16 @@ struct Engine {
     static void Copy(Board& to, const Board& from) { to = from; }
 };
 
+// The numbers of a completed board, read number by number: each has its nine cells as places.
 void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
-    for (int cell = 0; cell < 81; ++cell) {
-        numbers[cell] = static_cast<std::uint8_t>(std::countr_zero(CandidatesOf(board, cell)) + 1);
+    for (int k = 0; k < 9; ++k) {
+        const auto number = static_cast<std::uint8_t>(k + 1);
+        for (std::uint64_t m = board.places[k].low; m != 0; m &= m - 1) {
+            numbers[CellAt(std::countr_zero(m), false)] = number;
+        }
+        for (std::uint64_t m = board.places[k].high; m != 0; m &= m - 1) {
+            numbers[CellAt(std::countr_zero(m), true)] = number;
+        }
     }
 }
 
