@@ -14,10 +14,10 @@ namespace {
 Cells PeersOf(Cells cells) {
     Cells peers{};
     for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
-        peers = peers | kPeers[CellAt(std::countr_zero(m), false)];
+        peers = peers | kPeersOfLowBit[std::countr_zero(m)];
     }
     for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
-        peers = peers | kPeers[CellAt(std::countr_zero(m), true)];
+        peers = peers | kPeersOfHighBit[std::countr_zero(m)];
     }
     return peers;
 }
@@ -35,7 +35,7 @@ void Uncount(Board& board, Cells lost) {
 // Takes the number k + 1 from the peers of the open cells of `cells`, which are to get it, and
 // returns in `lost` the peers that had it. False when two of the cells share a unit, or one of
 // them can no longer hold the number: then no completion gives them all the number.
-bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
+[[gnu::always_inline]] inline bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
     const Cells peers = PeersOf(cells);
     Cells& own = board.places[k];
     if (Any(cells & peers) || Any(Without(cells, own))) {

@@ -29,4 +29,23 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
     return peers;
 }();
 
+// The same by the bit of the cell in the first or the second word of a cell set, so that a set's
+// peers need no conversion to cell indices (bits that stand for no cell have none).
+inline constexpr std::array<Cells, 64> kPeersOfLowBit = [] {
+    std::array<Cells, 64> peers{};
+    for (int bit = 0; bit < 64; ++bit) {
+        if ((bit & 31) < 27) {
+            peers[bit] = kPeers[CellAt(bit, false)];
+        }
+    }
+    return peers;
+}();
+inline constexpr std::array<Cells, 27> kPeersOfHighBit = [] {
+    std::array<Cells, 27> peers{};
+    for (int bit = 0; bit < 27; ++bit) {
+        peers[bit] = kPeers[CellAt(bit, true)];
+    }
+    return peers;
+}();
+
 }  // namespace search::nine
