@@ -15,8 +15,8 @@ inline constexpr int kMaxCells = kMaxSize * kMaxSize;
 
 // Block width in columns and block height in rows; -1 until the puzzle file reader sets them.
 // Every block-aware operation relies on s_blockSizeX * s_blockSizeY == size.
-extern int s_blockSizeX;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-extern int s_blockSizeY;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+extern int s_blockSizeX;
+extern int s_blockSizeY;
 
 // Index of cell (i, j) inside block (bx, by): i is the row within the block, j the column.
 inline int BlockCellIndex(int size, int bx, int by, int i, int j) {

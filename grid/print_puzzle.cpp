@@ -9,14 +9,13 @@
 
 namespace {
 
+// Empty cells, and values that no character stands for, show as a space. A table and one
+// unsigned comparison instead of range tests: the rendering is written before every search.
 char CellCharacter(int value) {
-    if (value >= 1 && value <= 9) {
-        return static_cast<char>('0' + value);
-    }
-    if (value >= 10 && value <= 15) {
-        return static_cast<char>('A' + (value - 10));
-    }
-    return ' ';
+    static constexpr std::array<char, 16> kCharacters = {' ', '1', '2', '3', '4', '5', '6', '7',
+                                                         '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    const auto index = static_cast<unsigned>(value);
+    return index < kCharacters.size() ? kCharacters[index] : ' ';
 }
 
 }  // namespace

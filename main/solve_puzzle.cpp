@@ -7,6 +7,7 @@
 #include "main/message.h"
 #include "strategies/brute_force_recursive.h"
 #include "strategies/first_pass.h"
+#include "strategies/phase_grid.h"
 #include "strategies/second_pass.h"
 #include "strategies/third_pass.h"
 
@@ -24,9 +25,9 @@ struct SolveCounters {
 enum class PhaseOneOutcome { kDeadEnd, kFilled, kStalled };
 
 // Sweeps with phase 1 until a sweep places nothing or meets a cell without candidates.
-PhaseOneOutcome RunPhaseOne(int* puzzle, int size, SolveCounters& counters) {
+PhaseOneOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
     bool error = false;
-    while (FirstPass(puzzle, size, error)) {
+    while (FillSingleCandidates(grid, error)) {
         ++counters.phase1Iterations;
         if (error) {
             break;
@@ -38,7 +39,7 @@ PhaseOneOutcome RunPhaseOne(int* puzzle, int size, SolveCounters& counters) {
     if (error) {
         return PhaseOneOutcome::kDeadEnd;
     }
-    if (CheckFilled(puzzle, size)) {
+    if (CheckFilled(grid.Cells(), grid.Size())) {
         return PhaseOneOutcome::kFilled;
     }
     WriteMessage("Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
@@ -47,8 +48,8 @@ PhaseOneOutcome RunPhaseOne(int* puzzle, int size, SolveCounters& counters) {
 }
 
 // Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
-bool RunPhasesTwoAndThree(int* puzzle, int size, SolveCounters& counters) {
-    const bool secondPlaced = SecondPass(puzzle, size);
+bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
+    const bool secondPlaced = FillSolePlaces(grid);
     ++counters.phase2Iterations;
     if (secondPlaced) {
         WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
@@ -58,7 +59,7 @@ bool RunPhasesTwoAndThree(int* puzzle, int size, SolveCounters& counters) {
     }
     WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
                  ", no new numbers, try phase 3\n");
-    const bool thirdPlaced = ThirdPass(puzzle, size);
+    const bool thirdPlaced = FillLastEmptyCells(grid);
     ++counters.phase3Iterations;
     if (thirdPlaced) {
         WriteMessage("Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
@@ -71,11 +72,11 @@ bool RunPhasesTwoAndThree(int* puzzle, int size, SolveCounters& counters) {
     return false;
 }
 
-bool RunSearch(int* puzzle, int size, SolveCounters& counters) {
+bool RunSearch(PhaseGrid& grid, SolveCounters& counters) {
     std::printf("Before brute force:\n");
     ++counters.bruteForceAttempts;
-    PrintPuzzle(puzzle, size);
-    if (BruteForceRecursive(puzzle, size)) {
+    PrintPuzzle(grid.Cells(), grid.Size());
+    if (grid.Rewrite(BruteForceRecursive)) {
         std::printf("Solved by recursive brute force.\n");
         return true;
     }
@@ -86,9 +87,12 @@ bool RunSearch(int* puzzle, int size, SolveCounters& counters) {
 }  // namespace
 
 void SolvePuzzle(int* puzzle, int size) {
+    // From here on the cells are read and written only through `grid`, which keeps the phases'
+    // bit sets of the units from one call to the next.
+    PhaseGrid grid(puzzle, size);
     SolveCounters counters;
     for (;;) {
-        switch (RunPhaseOne(puzzle, size, counters)) {
+        switch (RunPhaseOne(grid, counters)) {
             case PhaseOneOutcome::kDeadEnd:
                 std::printf("Found cell with no valid numbers ");
                 std::printf("Puzzle is buggered...ooops\n");
@@ -103,7 +107,7 @@ void SolvePuzzle(int* puzzle, int size) {
             case PhaseOneOutcome::kStalled:
                 break;
         }
-        if (!RunPhasesTwoAndThree(puzzle, size, counters) && !RunSearch(puzzle, size, counters)) {
+        if (!RunPhasesTwoAndThree(grid, counters) && !RunSearch(grid, counters)) {
             return;
         }
     }

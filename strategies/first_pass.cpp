@@ -2,25 +2,37 @@
 
 #include <cstdio>
 
-#include "strategies/unit_masks.h"
+#include "strategies/phase_grid.h"
 
 bool FirstPass(int* puzzle, int size, bool& error) {
-    // Updated at every placement, so each cell sees the numbers placed before it in the sweep.
-    const UnitMasks& masks = UnitMasksOf(puzzle, size);
+    PhaseGrid grid(puzzle, size);
+    return FillSingleCandidates(grid, error);
+}
+
+bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
     int placed = 0;
-    // The empty cells in row-major order; placing a number fills only the cell being visited.
-    for (int r = 0; r < size; ++r) {
-        const int blockRow = (r / s_blockSizeY) * s_blockSizeY;
-        for (Mask open = masks.empty[r]; open != 0; open = ClearLowBit(open)) {
+    // The empty cells in row-major order, each seeing the numbers placed before it in the
+    // sweep. Cells noted with two or more candidates since their peers last changed are passed
+    // by: they would be left as they are.
+    for (int r = 0; r < grid.Size(); ++r) {
+        const int firstBlock = grid.FirstBlockOfRow(r);
+        Mask open = grid.MayHaveOneCandidate(r);
+        while (open != 0) {
             const int c = LowNumber(open) - 1;
-            const int block = blockRow + masks.blockColumn[c];
-            const Mask candidates = CellCandidates(masks, size, r, c, block);
-            if (candidates == 0) {
+            const int block = firstBlock + grid.BlockColumn(c);
+            const Mask candidates = grid.Candidates(r, c, block);
+            open = ClearLowBit(open);
+            // Most cells have two or more candidates; one test sends the others aside.
+            if (ClearLowBit(candidates) != 0) {
+                grid.NoteSeveralCandidates(r, c);
+            } else if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
-            } else if (HasOneBit(candidates)) {
-                PlaceNumber(puzzle, size, r, c, block, LowNumber(candidates));
+            } else {
+                grid.Place(r, c, block, LowNumber(candidates));
                 ++placed;
+                // The rest of the row has lost a candidate.
+                open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);
             }
         }
     }

@@ -2,74 +2,94 @@
 
 #include <array>
 
-#include "strategies/unit_masks.h"
+#include "strategies/phase_grid.h"
 
 namespace {
+
+// The numbers with exactly one place among `count` cells that can take `candidates`.
+Mask SolePlaced(const std::array<Mask, kMaxSize>& candidates, int count) {
+    Mask once = 0;
+    Mask twice = 0;
+    for (int n = 0; n < count; ++n) {
+        twice |= once & candidates[n];
+        once |= candidates[n];
+    }
+    return once & ~twice;
+}
 
 // Scans the numbers of block (bx, by) in ascending order. A number's possible places are the
 // block's empty cells whose row and column both lack it. Writing a number fills one cell and
 // adds only that number to its units, so the candidates taken when the block is reached stay
 // right for every later number; only the filled cell drops out of their places.
-bool FillSolePlaces(int* puzzle, int size, const UnitMasks& masks, int bx, int by) {
-    const int block = by * s_blockSizeY + bx;
-    Mask numbers = AllNumbers(size) & ~masks.block[block];  // not yet scanned and not in the block
-    if (numbers == 0) {
+bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
+    const int width = grid.BlockWidth();
+    const int height = grid.BlockHeight();
+    const int block = by * height + bx;
+    // The numbers not yet scanned and not in the block.
+    Mask numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
+    if ((numbers & ~grid.NotSolePlaced(block)) == 0) {
         return false;
     }
-    const int top = by * s_blockSizeY;
-    const int left = bx * s_blockSizeX;
-    std::array<Mask, kMaxSize> candidates{};
-    Mask open = 0;
-    const Mask blockWidth = AllNumbers(s_blockSizeX);
-    for (int i = 0; i < s_blockSizeY; ++i) {
-        for (Mask cols = (masks.empty[top + i] >> left) & blockWidth; cols != 0;
+    const int top = by * height;
+    const int left = bx * width;
+    // The open cells of the block, each with the numbers it can take and its place in the
+    // block (row-major); their order does not matter, a sole place being the only one.
+    std::array<Mask, kMaxSize> candidates;
+    std::array<int, kMaxSize> slots;
+    int open = 0;
+    Mask once = 0;
+    Mask twice = 0;
+    const Mask blockColumns = AllNumbers(width);
+    for (int i = 0; i < height; ++i) {
+        const Mask rowNumbers = numbers & ~grid.RowNumbers(top + i);
+        for (Mask cols = (grid.EmptyInRow(top + i) >> left) & blockColumns; cols != 0;
              cols = ClearLowBit(cols)) {
             const int j = LowNumber(cols) - 1;
-            const int slot = i * s_blockSizeX + j;
-            open |= Mask{1} << slot;
-            candidates[slot] = ~(masks.row[top + i] | masks.col[left + j]);
-        }
-    }
-    bool changed = false;
-    while (numbers != 0 && open != 0) {
-        // The numbers with exactly one place among the open cells.
-        Mask once = 0;
-        Mask twice = 0;
-        for (Mask slots = open; slots != 0; slots = ClearLowBit(slots)) {
-            const Mask m = candidates[LowNumber(slots) - 1] & numbers;
+            const Mask m = rowNumbers & ~grid.ColNumbers(left + j);
+            candidates[open] = m;
+            slots[open] = i * width + j;
+            ++open;
             twice |= once & m;
             once |= m;
         }
-        const Mask sole = once & ~twice;
-        if (sole == 0) {
-            break;
-        }
-        const Mask bit = LowBit(sole);
-        const int number = LowNumber(bit);
-        Mask slots = open;
-        while ((candidates[LowNumber(slots) - 1] & bit) == 0) {
-            slots = ClearLowBit(slots);
-        }
-        const int slot = LowNumber(slots) - 1;
-        const int r = top + slot / s_blockSizeX;
-        const int c = left + slot % s_blockSizeX;
-        PlaceNumber(puzzle, size, r, c, block, number);
-        open &= ~LowBit(slots);
-        // The numbers below have been scanned, with no single place at the time.
-        numbers &= ~((bit << 1) - 1);
-        changed = true;
     }
+    bool changed = false;
+    for (Mask sole = once & ~twice; sole != 0; sole = SolePlaced(candidates, open)) {
+        const int number = LowNumber(sole);
+        const Mask bit = NumberBit(number);
+        int n = 0;
+        while ((candidates[n] & bit) == 0) {
+            ++n;
+        }
+        const int slot = slots[n];
+        grid.Place(top + slot / width, left + slot % width, block, number);
+        changed = true;
+        // The filled cell drops out, and the numbers up to this one have been scanned, with no
+        // single place at the time.
+        --open;
+        candidates[n] = candidates[open];
+        slots[n] = slots[open];
+        numbers &= ~((bit << 1) - 1);
+        for (int k = 0; k < open; ++k) {
+            candidates[k] &= numbers;
+        }
+    }
+    grid.NoteNotSolePlaced(block, numbers);
     return changed;
 }
 
 }  // namespace
 
 bool SecondPass(int* puzzle, int size) {
-    const UnitMasks& masks = UnitMasksOf(puzzle, size);
+    PhaseGrid grid(puzzle, size);
+    return FillSolePlaces(grid);
+}
+
+bool FillSolePlaces(PhaseGrid& grid) {
     bool changed = false;
-    for (int by = 0; by < s_blockSizeX; ++by) {
-        for (int bx = 0; bx < s_blockSizeY; ++bx) {
-            changed |= FillSolePlaces(puzzle, size, masks, bx, by);
+    for (int by = 0; by < grid.BlockWidth(); ++by) {
+        for (int bx = 0; bx < grid.BlockHeight(); ++bx) {
+            changed |= FillSolePlacesInBlock(grid, bx, by);
         }
     }
     return changed;

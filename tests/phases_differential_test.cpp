@@ -9,7 +9,9 @@
 #include "random_grids.h"
 #include "reference_phases.h"
 #include "strategies/first_pass.h"
+#include "strategies/phase_grid.h"
 #include "strategies/second_pass.h"
+#include "strategies/third_pass.h"
 
 namespace {
 
@@ -69,6 +71,53 @@ TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kBlockShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
+// The solve loop keeps one PhaseGrid for the whole solve: its bit sets must stay true through
+// every phase and through a rewrite of the cells by something else (the search, in the loop).
+class PhasesOnOneGrid : public testing::TestWithParam<BlockShape> {};
+
+TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
+    const BlockShape shape = GetParam();
+    const int size = shape.size;
+    SetBlockShape(shape.x, shape.y);
+    std::mt19937 random(11U + static_cast<unsigned>(size * 100 + shape.x));
+    std::uniform_real_distribution<double> share(0.02, 0.6);
+    std::uniform_int_distribution<int> anyCell(0, size * size - 1);
+    std::uniform_int_distribution<int> anyValue(-1, size + 2);
+    int thirdPlacements = 0;
+    for (int i = 0; i < kGrids; ++i) {
+        Cells expected = RandomSolvedGrid(shape, random);
+        EmptyCells(expected, size, share(random), i % 2 == 0, random);
+        Cells actual = expected;
+        PhaseGrid grid(actual.data(), size);
+        for (int round = 0; round < 3 * kRounds; ++round) {
+            const PhaseOneCall want = CallPhaseOne(ReferenceFirstPass, expected, size);
+            testing::internal::CaptureStdout();
+            bool error = false;
+            const bool placed = FillSingleCandidates(grid, error);
+            const PhaseOneCall got{placed, error, testing::internal::GetCapturedStdout()};
+            ASSERT_EQ(got.placed, want.placed);
+            ASSERT_EQ(got.error, want.error);
+            ASSERT_EQ(got.printed, want.printed);
+            ASSERT_EQ(FillSolePlaces(grid), ReferenceSecondPass(expected.data(), size));
+            const bool wantThird = ReferenceThirdPass(expected.data(), size);
+            ASSERT_EQ(FillLastEmptyCells(grid), wantThird);
+            ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size));
+            thirdPlacements += wantThird ? 1 : 0;
+            // Most rounds build on the notes the grid keeps between phases; some rewrite a cell.
+            if (round % 3 == 2) {
+                const int cell = anyCell(random);
+                const int value = anyValue(random);
+                expected[cell] = value;
+                grid.Rewrite([&](int* cells, int /*size*/) { return cells[cell] = value; });
+            }
+        }
+    }
+    EXPECT_GT(thirdPlacements, kGrids / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesOnOneGrid, testing::ValuesIn(kBlockShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace
