@@ -201,6 +201,32 @@ int FirstOpenCell(const Board& board) {
     return Any(board.open) ? FirstCell(board.open) : 81;
 }
 
+namespace {
+
+// The first cell of a non-empty set with the most open peers. Measured for the count to two on
+// the cells with two candidates: branching where most open cells see the choice makes the tree
+// smallest (forum 1905: 106 branches per puzzle against 170 for the first such cell, 125 for the
+// one with the most such peers, 213 for the fewest open peers).
+int MostSeenCell(const Board& board, Cells cells) {
+    int best = 81;
+    int most = -1;
+    for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfLowBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, false) : best;
+        most = seen > most ? seen : most;
+    }
+    for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfHighBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, true) : best;
+        most = seen > most ? seen : most;
+    }
+    return best;
+}
+
+}  // namespace
+
 int FewestCandidatesCell(const Board& board) {
     // Propagation leaves no open cell with fewer than two; most often one has two.
     for (int n = 2; n <= 9; ++n) {
@@ -209,7 +235,7 @@ int FewestCandidatesCell(const Board& board) {
             match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
         }
         if (Any(match)) {
-            return FirstCell(match);
+            return MostSeenCell(board, match);
         }
     }
     return 81;

@@ -41,8 +41,8 @@ bool ApplyLockedCandidates(Board& board);
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
 
-// An open cell with the fewest candidates, the first in index order among those; 81 when every
-// cell is placed.
+// An open cell with the fewest candidates, among those the first with the most open peers; 81
+// when every cell is placed.
 int FewestCandidatesCell(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.

@@ -40,11 +40,11 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
 }
 
 // Branches of the search in cell order before the count takes over (at most a 25th of the
-// budget, so that small budgets, as in the tests, go to the count at once):
-// measured on the forum, 17-clue and magictour collections, fewer made the mean slower (the
-// count must prove a second completion absent, which the cell order need not), more left the
-// slowest puzzles slower.
-constexpr long kCellOrderFirst = 800;
+// budget, so that small budgets, as in the tests, go to the count at once). Measured on the
+// forum, 17-clue and magictour collections: with 60, the forum 1905 mean was 6 % slower (the
+// count must prove a second completion absent, which the cell order need not); with 200 or 400,
+// 3-5 % faster there, but the slowest puzzles of every collection took 1.1-2.8 times as long.
+constexpr long kCellOrderFirst = 100;
 
 }  // namespace
 
