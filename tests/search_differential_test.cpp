@@ -44,8 +44,8 @@ const Variant kVariants[] = {
 };
 
 // The searches compared with the reference: the program's own; the SAT solver alone, which
-// otherwise only takes the hard tail of large puzzles; and the own search cut short after a few
-// branches, deep in its tree, before the SAT solver takes over.
+// otherwise only takes the hard tail of large puzzles; the own search cut short after a few
+// branches, deep in its tree, before the SAT solver takes over; and the count to two first.
 struct Search {
     const char* name;
     bool (*complete)(int* puzzle, int size);
@@ -64,6 +64,12 @@ const Search kSearches[] = {
     {"SearchCutShort",
      [](int* puzzle, int size) {
          return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 3);
+     }},
+    // Up to 12 x 12, a budget below 25 branches starts with the count to two, so that grids with
+    // one, two or more and no completions all take it.
+    {"CountFirst",
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 24);
      }},
 };
 

@@ -1,5 +1,8 @@
 #include "strategies/search/any_shape/completion.h"
 
+#include <algorithm>
+#include <array>
+
 #include "strategies/search/any_shape/sat_completion.h"
 
 namespace search::any_shape {
@@ -18,14 +21,28 @@ class Engine {
         }
         return kNoCell;
     }
+    // Among the open cells with the fewest candidates, the first with the most open cells in its
+    // three units, where a choice settles most (as on the 9 x 9 board).
     [[nodiscard]] int FewestCandidatesCell(const Board& board) const {
-        int best = kNoCell;
+        std::array<int, kMaxUnits> open{};
         int fewest = kMaxSize + 1;
-        for (int cell = 0; cell < layout_.cells && fewest > 2; ++cell) {
+        for (int cell = 0; cell < layout_.cells; ++cell) {
             if (board.value[cell] == 0) {
+                for (const int unit : layout_.cellUnits[cell]) {
+                    ++open[unit];
+                }
                 const int n = CountBits(board.candidates[cell]);
-                best = n < fewest ? cell : best;
                 fewest = n < fewest ? n : fewest;
+            }
+        }
+        int best = kNoCell;
+        int most = -1;
+        for (int cell = 0; cell < layout_.cells; ++cell) {
+            if (board.value[cell] == 0 && CountBits(board.candidates[cell]) == fewest) {
+                const auto& units = layout_.cellUnits[cell];
+                const int seen = open[units[0]] + open[units[1]] + open[units[2]];
+                best = seen > most ? cell : best;
+                most = seen > most ? seen : most;
             }
         }
         return best;
@@ -48,10 +65,15 @@ class Engine {
     const Layout& layout_;
 };
 
-// The search in cell order alone: on 12 x 12 and 16 x 16 collections, counting to two after
-// some branches in cell order made the means and the slowest puzzles slower.
+// Up to 12 x 12, 100 branches in cell order and then the count to two, as on the 9 x 9 board
+// (a 25th of the budget when that is less): on the 12 x 12 collections 1.1-1.15 times as fast as
+// the cell order alone, the slowest puzzle in 0.2-0.35 ms instead of 0.5-0.55. On 16 x 16 grids
+// the cell order alone: there the count spent the budget on the hard puzzles before the SAT
+// solver took over, and both the mean and the slowest puzzle were worse (8.3 ms became 11.6).
 Outcome SearchBoard(Board& board, const Layout& layout, long budget) {
-    return SearchSmallestCompletion(Engine{layout}, board, budget, budget);
+    constexpr long kCellOrderFirst = 100;
+    const long cellOrderFirst = layout.size <= 12 ? std::min(kCellOrderFirst, budget / 25) : budget;
+    return SearchSmallestCompletion(Engine{layout}, board, cellOrderFirst, budget);
 }
 
 // The smallest completion of a loaded board, left in `board`; false when there is none.
