@@ -2,7 +2,7 @@
 // column and block at once, with word operations and no branch per unit.
 #pragma once
 
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 

@@ -1,9 +1,9 @@
-#include "strategies/search/board.h"
+#include "strategies/search/any_shape/board.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace search {
+namespace search::any_shape {
 namespace {
 
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
@@ -210,7 +210,10 @@ void CopyBoard(Board& to, const Board& from, const Layout& layout) {
     to.open = from.open;
 }
 
-bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
+namespace {
+
+// For every unit, the numbers its filled cells hold.
+std::array<Mask, kMaxUnits> PresentNumbers(const Layout& layout, const int* puzzle) {
     std::array<Mask, kMaxUnits> present{};
     for (int cell = 0; cell < layout.cells; ++cell) {
         if (puzzle[cell] > 0) {
@@ -219,9 +222,33 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             }
         }
     }
+    return present;
+}
+
+// Adds the numbers of `m` to the places of the cell in its three units, in one pass.
+void AddPlaces(Board& board, const Layout& layout, int cell, Mask m) {
+    std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
+    std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
+    std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
+    const std::uint16_t s0 = layout.slotBit[cell][0];
+    const std::uint16_t s1 = layout.slotBit[cell][1];
+    const std::uint16_t s2 = layout.slotBit[cell][2];
+    for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+        const int k = LowNumber(left) - 1;
+        p0[k] = static_cast<std::uint16_t>(p0[k] | s0);
+        p1[k] = static_cast<std::uint16_t>(p1[k] | s1);
+        p2[k] = static_cast<std::uint16_t>(p2[k] | s2);
+    }
+}
+
+// Every cell's value, candidates and places; an open cell with one candidate is pushed. False
+// at an open cell without candidates.
+bool SetCells(Propagation& propagation, const int* puzzle,
+              const std::array<Mask, kMaxUnits>& present) {
+    Board& board = propagation.board;
+    const Layout& layout = propagation.layout;
     const Mask all = AllNumbers(layout.size);
     std::fill_n(board.places.begin(), layout.units * layout.size, 0);
-    Propagation propagation{board, layout};
     board.open = 0;
     for (int cell = 0; cell < layout.cells; ++cell) {
         const auto& units = layout.cellUnits[cell];
@@ -241,22 +268,17 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             }
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
-        // One pass over the candidates for all three units.
-        std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
-        std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
-        std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
-        const std::uint16_t s0 = layout.slotBit[cell][0];
-        const std::uint16_t s1 = layout.slotBit[cell][1];
-        const std::uint16_t s2 = layout.slotBit[cell][2];
-        for (Mask left = m; left != 0; left = ClearLowBit(left)) {
-            const int k = LowNumber(left) - 1;
-            p0[k] = static_cast<std::uint16_t>(p0[k] | s0);
-            p1[k] = static_cast<std::uint16_t>(p1[k] | s1);
-            p2[k] = static_cast<std::uint16_t>(p2[k] | s2);
-        }
+        AddPlaces(board, layout, cell, m);
     }
-    // The numbers with one place in a unit, counted over the unit's cells at once rather than
-    // number by number. A number the unit already holds has its filled cell as its only place.
+    return true;
+}
+
+// Pushes the numbers with one place in a unit, counted over the unit's cells at once rather
+// than number by number. A number the unit already holds has its filled cell as its only place.
+// False when a unit has no place for a number.
+bool PushSinglePlaces(Propagation& propagation, const std::array<Mask, kMaxUnits>& present) {
+    const Board& board = propagation.board;
+    const Layout& layout = propagation.layout;
     for (int unit = 0; unit < layout.units; ++unit) {
         Mask once = 0;
         Mask twice = 0;
@@ -265,15 +287,24 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
             twice |= once & m;
             once |= m;
         }
-        if (once != all) {
-            return false;  // a number without a place
+        if (once != AllNumbers(layout.size)) {
+            return false;
         }
         for (Mask single = once & ~twice & ~present[unit]; single != 0;
              single = ClearLowBit(single)) {
             propagation.PushSinglePlace(unit, LowNumber(single) - 1);
         }
     }
-    return propagation.Run();
+    return true;
+}
+
+}  // namespace
+
+bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
+    const std::array<Mask, kMaxUnits> present = PresentNumbers(layout, puzzle);
+    Propagation propagation{board, layout};
+    return SetCells(propagation, puzzle, present) && PushSinglePlaces(propagation, present) &&
+           propagation.Run();
 }
 
 bool Restrict(Board& board, const Layout& layout, int cell, Mask keep) {
@@ -291,4 +322,4 @@ bool ApplyLockedCandidates(Board& board, const Layout& layout) {
     return propagation.SweepIntersections();
 }
 
-}  // namespace search
+}  // namespace search::any_shape

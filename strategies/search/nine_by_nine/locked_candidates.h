@@ -3,7 +3,7 @@
 // places in a line all lie in one block, the rest of that block cannot.
 #pragma once
 
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/layout.h"
+#include "strategies/search/any_shape/layout.h"
 
-namespace search {
+namespace search::any_shape {
 
 inline constexpr std::size_t kMaxPlaces = static_cast<std::size_t>(kMaxUnits) * kMaxSize;
 
@@ -42,4 +42,4 @@ bool Restrict(Board& board, const Layout& layout, int cell, Mask keep);
 // false means there is none.
 bool ApplyLockedCandidates(Board& board, const Layout& layout);
 
-}  // namespace search
+}  // namespace search::any_shape

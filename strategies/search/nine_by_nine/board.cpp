@@ -1,10 +1,10 @@
-#include "strategies/search/board9x9.h"
+#include "strategies/search/nine_by_nine/board.h"
 
 #include <bit>
 
-#include "strategies/search/layout9x9.h"
-#include "strategies/search/locked_candidates9x9.h"
-#include "strategies/search/single_places9x9.h"
+#include "strategies/search/nine_by_nine/layout.h"
+#include "strategies/search/nine_by_nine/locked_candidates.h"
+#include "strategies/search/nine_by_nine/single_places.h"
 
 namespace search::nine {
 namespace {
@@ -14,10 +14,10 @@ namespace {
 Cells PeersOf(Cells cells) {
     Cells peers{};
     for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
-        peers = peers | kPeers[CellAt(std::countr_zero(m), false)];
+        peers = peers | kPeersOfLowBit[std::countr_zero(m)];
     }
     for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
-        peers = peers | kPeers[CellAt(std::countr_zero(m), true)];
+        peers = peers | kPeersOfHighBit[std::countr_zero(m)];
     }
     return peers;
 }
@@ -35,7 +35,7 @@ void Uncount(Board& board, Cells lost) {
 // Takes the number k + 1 from the peers of the open cells of `cells`, which are to get it, and
 // returns in `lost` the peers that had it. False when two of the cells share a unit, or one of
 // them can no longer hold the number: then no completion gives them all the number.
-bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
+[[gnu::always_inline]] inline bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
     const Cells peers = PeersOf(cells);
     Cells& own = board.places[k];
     if (Any(cells & peers) || Any(Without(cells, own))) {
@@ -131,6 +131,14 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
     return true;
 }
 
+// Takes `rest` from the places of number k + 1.
+void Remove(Board& board, int k, Cells rest) {
+    Cells& p = board.places[k];
+    Uncount(board, p & rest);
+    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
+    p = Without(p, rest);
+}
+
 bool Propagate(Board& board) {
     for (;;) {
         bool placed = false;
@@ -147,14 +155,6 @@ bool Propagate(Board& board) {
             return true;  // nothing changed since the last look for naked singles
         }
     }
-}
-
-// Takes `rest` from the places of number k + 1.
-void Remove(Board& board, int k, Cells rest) {
-    Cells& p = board.places[k];
-    Uncount(board, p & rest);
-    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
-    p = Without(p, rest);
 }
 
 }  // namespace
@@ -199,6 +199,46 @@ bool ApplyLockedCandidates(Board& board) {
 
 int FirstOpenCell(const Board& board) {
     return Any(board.open) ? FirstCell(board.open) : 81;
+}
+
+namespace {
+
+// The first cell of a non-empty set with the most open peers. Measured for the count to two on
+// the cells with two candidates: branching where most open cells see the choice makes the tree
+// smallest (forum 1905: 106 branches per puzzle against 170 for the first such cell, 125 for the
+// one with the most such peers, 213 for the fewest open peers).
+int MostSeenCell(const Board& board, Cells cells) {
+    int best = 81;
+    int most = -1;
+    for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfLowBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, false) : best;
+        most = seen > most ? seen : most;
+    }
+    for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfHighBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, true) : best;
+        most = seen > most ? seen : most;
+    }
+    return best;
+}
+
+}  // namespace
+
+int FewestCandidatesCell(const Board& board) {
+    // Propagation leaves no open cell with fewer than two; most often one has two.
+    for (int n = 2; n <= 9; ++n) {
+        Cells match = board.open;
+        for (int i = 0; i < 4; ++i) {
+            match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
+        }
+        if (Any(match)) {
+            return MostSeenCell(board, match);
+        }
+    }
+    return 81;
 }
 
 Mask CandidatesOf(const Board& board, int cell) {

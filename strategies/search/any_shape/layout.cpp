@@ -1,6 +1,6 @@
-#include "strategies/search/layout.h"
+#include "strategies/search/any_shape/layout.h"
 
-namespace search {
+namespace search::any_shape {
 namespace {
 
 void Build(Layout& layout, int size, int blockX, int blockY) {
@@ -93,4 +93,4 @@ const Layout* LayoutFor(int size, int blockX, int blockY) {
     return &layout;
 }
 
-}  // namespace search
+}  // namespace search::any_shape

@@ -1,8 +1,8 @@
-#include "strategies/search/sat_completion.h"
+#include "strategies/search/any_shape/sat_completion.h"
 
 #include <cadical.hpp>
 
-namespace search {
+namespace search::any_shape {
 namespace {
 
 // Variable of "cell holds number", 0 when the number is not a candidate of the open cell.
@@ -94,6 +94,54 @@ void PreferSmallestNumbers(CaDiCaL::Solver& solver, const Layout& layout, const 
     }
 }
 
+// CaDiCaL's result of solve() when it found a model (20: proved there is none).
+constexpr int kSatisfiable = 10;
+
+// Whether the solver finds a model with a number below `number` in the open cell, asked
+// through a selector literal that is dropped afterwards; the model found is read into `model`.
+bool SmallerNumberPossible(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+                           const Variables& vars, int cell, int number, int& nextVar,
+                           std::array<std::uint8_t, kMaxCells>& model) {
+    std::array<int, kMaxSize> lits{};
+    int n = 0;
+    for (int k = 0; k + 1 < number; ++k) {
+        const int id = vars.id[cell][k];
+        if (id != 0 && solver.fixed(id) >= 0) {
+            lits[n++] = id;
+        }
+    }
+    if (n == 0) {
+        return false;
+    }
+    const int selector = ++nextVar;
+    solver.add(-selector);
+    for (int i = 0; i < n; ++i) {
+        solver.add(lits[i]);
+    }
+    solver.add(0);
+    solver.assume(selector);
+    const bool found = solver.solve() == kSatisfiable;
+    if (found) {
+        ReadModel(solver, board, layout, vars, model);
+    }
+    solver.add(-selector);
+    solver.add(0);
+    return found;
+}
+
+// The smallest number the open cell takes in any model that agrees with the cells settled so
+// far, given the current model; the cell is then fixed to it.
+int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+               const Variables& vars, int cell, int& nextVar,
+               std::array<std::uint8_t, kMaxCells>& model) {
+    while (SmallerNumberPossible(solver, board, layout, vars, cell, model[cell], nextVar, model)) {
+    }
+    const int number = model[cell];
+    solver.add(vars.id[cell][number - 1]);
+    solver.add(0);
+    return number;
+}
+
 }  // namespace
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
@@ -101,55 +149,21 @@ bool SatSmallestCompletion(Board& board, const Layout& layout) {
     Variables vars;
     Encode(solver, board, layout, vars);
     PreferSmallestNumbers(solver, layout, vars);
-    if (solver.solve() != 10) {
+    if (solver.solve() != kSatisfiable) {
         return false;
     }
     std::array<std::uint8_t, kMaxCells> model{};
     ReadModel(solver, board, layout, vars, model);
     int nextVar = vars.count;
     for (int cell = 0; cell < layout.cells; ++cell) {
-        if (board.value[cell] != 0) {
-            continue;
+        if (board.value[cell] == 0) {
+            const int number = SettleCell(solver, board, layout, vars, cell, nextVar, model);
+            board.value[cell] = static_cast<std::uint8_t>(number);
+            board.candidates[cell] = static_cast<std::uint16_t>(NumberBit(number));
         }
-        int number = model[cell];
-        for (;;) {
-            // Ask for a completion with a smaller number in this cell.
-            std::array<int, kMaxSize> lits{};
-            int n = 0;
-            for (int k = 0; k + 1 < number; ++k) {
-                const int id = vars.id[cell][k];
-                if (id != 0 && solver.fixed(id) >= 0) {
-                    lits[n++] = id;
-                }
-            }
-            if (n == 0) {
-                break;
-            }
-            const int selector = ++nextVar;
-            solver.add(-selector);
-            for (int i = 0; i < n; ++i) {
-                solver.add(lits[i]);
-            }
-            solver.add(0);
-            solver.assume(selector);
-            const bool found = solver.solve() == 10;
-            if (found) {
-                ReadModel(solver, board, layout, vars, model);
-                number = model[cell];
-            }
-            solver.add(-selector);
-            solver.add(0);
-            if (!found) {
-                break;
-            }
-        }
-        solver.add(vars.id[cell][number - 1]);
-        solver.add(0);
-        board.value[cell] = static_cast<std::uint8_t>(number);
-        board.candidates[cell] = NumberBit(number);
     }
     board.open = 0;
     return true;
 }
 
-}  // namespace search
+}  // namespace search::any_shape

@@ -1,10 +1,10 @@
-// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set9x9.h).
+// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 
@@ -25,6 +25,25 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
                 peers[cell] = peers[cell] | CellSet(other);
             }
         }
+    }
+    return peers;
+}();
+
+// The same by the bit of the cell in the first or the second word of a cell set, so that a set's
+// peers need no conversion to cell indices (bits that stand for no cell have none).
+inline constexpr std::array<Cells, 64> kPeersOfLowBit = [] {
+    std::array<Cells, 64> peers{};
+    for (int bit = 0; bit < 64; ++bit) {
+        if ((bit & 31) < 27) {
+            peers[bit] = kPeers[CellAt(bit, false)];
+        }
+    }
+    return peers;
+}();
+inline constexpr std::array<Cells, 27> kPeersOfHighBit = [] {
+    std::array<Cells, 27> peers{};
+    for (int bit = 0; bit < 27; ++bit) {
+        peers[bit] = kPeers[CellAt(bit, true)];
     }
     return peers;
 }();

@@ -7,7 +7,7 @@
 
 #include "grid/grid.h"
 
-namespace search {
+namespace search::any_shape {
 
 inline constexpr int kMaxUnits = 3 * kMaxSize;
 
@@ -51,4 +51,4 @@ struct Layout {
 // makes no grid (size outside 1 .. 16, or blockX * blockY != size).
 const Layout* LayoutFor(int size, int blockX, int blockY);
 
-}  // namespace search
+}  // namespace search::any_shape

@@ -1,14 +1,14 @@
-#include "strategies/search/locked_candidates9x9.h"
+#include "strategies/search/nine_by_nine/locked_candidates.h"
 
 #include <array>
 #include <cstdint>
 
-#include "strategies/search/layout9x9.h"
+#include "strategies/search/nine_by_nine/layout.h"
 
 namespace search::nine {
 namespace {
 
-// As in single_places9x9.cpp: the bands sit in lanes of 32 bits; bit 0 of each lane.
+// As in single_places.cpp: the bands sit in lanes of 32 bits; bit 0 of each lane.
 constexpr std::uint64_t kLanes = 1U | std::uint64_t{1} << 32;
 
 // Per lane, the 9 low bits set where the lane's value (below 2^9) is not zero.

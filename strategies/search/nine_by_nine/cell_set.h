@@ -53,6 +53,16 @@ inline constexpr bool Any(Cells a) {
 inline constexpr bool Has(Cells a, int cell) {
     return Any(a & CellSet(cell));
 }
+// The number of cells of a set, counted without the popcount instruction, which x86-64 before
+// its second level lacks (std::popcount then calls the runtime library).
+inline constexpr int CountCells(Cells a) {
+    const auto pairs = [](std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555U;
+        x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+        return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;  // per byte at most 8
+    };
+    return static_cast<int>(((pairs(a.low) + pairs(a.high)) * 0x0101010101010101U) >> 56);
+}
 // The cell of bit `bit` of the first word, or of the second when `inHigh`.
 inline constexpr int CellAt(int bit, bool inHigh) {
     return inHigh ? 54 + bit : (bit >> 5) * 27 + (bit & 31);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/cell_set9x9.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
 
@@ -40,6 +40,10 @@ bool ApplyLockedCandidates(Board& board);
 
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
+
+// An open cell with the fewest candidates, among those the first with the most open peers; 81
+// when every cell is placed.
+int FewestCandidatesCell(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
 Mask CandidatesOf(const Board& board, int cell);
