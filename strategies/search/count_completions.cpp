@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "grid/grid.h"
+#include "strategies/search/nine_by_nine/completion.h"
 
 namespace search {
 namespace {
 
 constexpr int kUnitsMax = 3 * kMaxSize;
+
+// The 9 x 9 engine counts up to an int, within this many branches; beyond either the count of
+// any shape takes over.
+constexpr long kNineCountLimit = 1L << 30;
+constexpr long kNineCountBudget = 200000;
 
 using Numbers = std::uint32_t;  // bit n - 1 stands for the number n
 
@@ -276,6 +282,15 @@ long DeadEndBudget(int size) {
 }  // namespace
 
 long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long limit) {
+    // The commonest shape has an engine of its own that counts several times faster; what it
+    // cannot settle within its budget is counted here as for any other shape.
+    if (size == 9 && blockX == 3 && blockY == 3 && limit >= 1 && limit <= kNineCountLimit) {
+        const int count =
+            nine::CountGridCompletions(puzzle, static_cast<int>(limit), kNineCountBudget);
+        if (count >= 0) {
+            return count;
+        }
+    }
     Units units;
     State state;
     if (limit < 1 || !BuildUnits(units, size, blockX, blockY) ||
