@@ -146,6 +146,8 @@ int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
     CaDiCaL::Solver solver;
+    // Its remarks would go to standard output, in the middle of the report.
+    solver.set("quiet", 1);
     Variables vars;
     Encode(solver, board, layout, vars);
     PreferSmallestNumbers(solver, layout, vars);
