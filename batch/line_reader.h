@@ -17,7 +17,7 @@ struct Line {
 class LineReader {
   public:
     // The longest part of a line held at once, unless told otherwise.
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t kCapacity = std::size_t{64} * 1024;
 
     enum class Status { kLine, kEnd, kError };
 
