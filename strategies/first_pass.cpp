@@ -17,6 +17,7 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
     for (int r = 0; r < grid.Size(); ++r) {
         const int firstBlock = grid.FirstBlockOfRow(r);
         Mask open = grid.MayHaveOneCandidate(r);
+        Mask several = 0;  // noted at the end of the row, unless a placement changes the row
         while (open != 0) {
             const int c = LowNumber(open) - 1;
             const int block = firstBlock + grid.BlockColumn(c);
@@ -24,7 +25,7 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
             open = ClearLowBit(open);
             // Most cells have two or more candidates; one test sends the others aside.
             if (ClearLowBit(candidates) != 0) {
-                grid.NoteSeveralCandidates(r, c);
+                several |= Mask{1} << c;
             } else if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
@@ -33,8 +34,10 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
                 ++placed;
                 // The rest of the row has lost a candidate.
                 open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);
+                several = 0;
             }
         }
+        grid.NoteSeveralCandidates(r, several);
     }
     return placed > 0;
 }

@@ -1,11 +1,11 @@
 // The grid as the three phases see it: the cells together with the numbers present in every row,
-// column and block and the empty cells of every row and column, all as bit sets, and how many
-// cells of every block are empty.
+// column and block and the empty cells of every row, all as bit sets, with notes that let the
+// phases pass by what cannot have changed since they last looked.
 //
 // The sets answer exactly what the availability and membership queries answer (only the numbers
-// 1 .. size count; empty cells and larger values do not). They stay true because the cells can
-// be written only through this object: Place for one number, Rewrite for anything else, after
-// which the sets are counted afresh.
+// 1 .. size count; empty cells and larger values do not). They stay true because, while this
+// object lives, its Place is the only way to write a cell: whatever writes the cells otherwise
+// (the search) runs before or after its life, and a new PhaseGrid counts the sets afresh.
 #pragma once
 
 #include <array>
@@ -16,8 +16,7 @@
 class PhaseGrid {
   public:
     // Counts the sets of the grid as it stands, with the block shape s_blockSizeX x
-    // s_blockSizeY. While this object lives, the cells behind `puzzle` are written only
-    // through it.
+    // s_blockSizeY.
     PhaseGrid(int* puzzle, int size);
     PhaseGrid(const PhaseGrid&) = delete;
     PhaseGrid& operator=(const PhaseGrid&) = delete;
@@ -40,10 +39,8 @@ class PhaseGrid {
     [[nodiscard]] Mask RowNumbers(int r) const { return row_[r]; }
     [[nodiscard]] Mask ColNumbers(int c) const { return col_[c]; }
     [[nodiscard]] Mask BlockNumbers(int block) const { return block_[block]; }
-    // The empty cells of row r as a set of its columns, and of column c as a set of its rows.
+    // The empty cells of row r as a set of its columns.
     [[nodiscard]] Mask EmptyInRow(int r) const { return emptyInRow_[r]; }
-    [[nodiscard]] Mask EmptyInCol(int c) const { return emptyInCol_[c]; }
-    [[nodiscard]] int EmptyCountInBlock(int block) const { return emptyInBlock_[block]; }
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
@@ -51,33 +48,32 @@ class PhaseGrid {
         return AllNumbers(size_) & ~(row_[r] | col_[c] | block_[block]);
     }
 
+    // Notes are taken only from the call of KeepNotes on. Every placement then has to forget the
+    // notes about its peers, which pays only where the phases come back to a grid that has
+    // changed little, as they do once phase 1 has stalled.
+    void KeepNotes() { notes_ = ~Mask{0}; }
+
     // The empty cells of row r that may have fewer than two candidates: all of them, except those
     // noted with two or more since a number was last placed among their peers. A cell loses
     // candidates only when a peer is filled, so a search for cells with one candidate can pass
     // the others by.
     [[nodiscard]] Mask MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
-    // Notes that the empty cell (r, c) has two or more candidates as the grid stands.
-    void NoteSeveralCandidates(int r, int c) { unsure_[r] &= ~(Mask{1} << c); }
+    // Notes that the empty cells `columns` of row r have two or more candidates as the grid
+    // stands.
+    void NoteSeveralCandidates(int r, Mask columns) { unsure_[r] &= ~(columns & notes_); }
 
     // Numbers noted as not having exactly one place in block `block`. A number's places in a
     // block shrink only when a cell of the block is filled or the number is placed in a row or
     // column that crosses the block, which forgets the note.
     [[nodiscard]] Mask NotSolePlaced(int block) const { return notSolePlaced_[block]; }
-    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers; }
+    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
 
     // Writes `number` (1 .. size) into the empty cell (r, c), which lies in block `block`.
     void Place(int r, int c, int block, int number);
 
-    // Lets `change(cells, size)` write the cells in any way, then counts the sets afresh.
-    template <typename Change>
-    auto Rewrite(Change change) {
-        const auto result = change(puzzle_, size_);
-        Count();
-        return result;
-    }
-
   private:
     void Count();
+    void ForgetNotesAround(int r, int c, int block, Mask bit);
 
     int* puzzle_;
     int size_;
@@ -87,9 +83,8 @@ class PhaseGrid {
     std::array<Mask, kMaxSize> col_{};
     std::array<Mask, kMaxSize> block_{};
     std::array<Mask, kMaxSize> emptyInRow_{};
-    std::array<Mask, kMaxSize> emptyInCol_{};
-    std::array<int, kMaxSize> emptyInBlock_{};
     std::array<Mask, kMaxSize> unsure_{};  // per row, as a set of columns
     std::array<Mask, kMaxSize> notSolePlaced_{};
+    Mask notes_ = 0;  // all ones once notes are kept
     std::array<int, kMaxSize> blockColumn_{};
 };

@@ -29,12 +29,22 @@ bool FillRows(PhaseGrid& grid) {
 }
 
 bool FillColumns(PhaseGrid& grid) {
+    // The columns with exactly one empty cell, counted over the rows (seen once, seen twice).
+    // Filling a column's cell changes no other column's count.
+    Mask once = 0;
+    Mask twice = 0;
+    for (int r = 0; r < grid.Size(); ++r) {
+        twice |= once & grid.EmptyInRow(r);
+        once |= grid.EmptyInRow(r);
+    }
     bool changed = false;
-    for (int c = 0; c < grid.Size(); ++c) {
-        const Mask empty = grid.EmptyInCol(c);
-        if (HasOneBit(empty)) {
-            const int r = LowNumber(empty) - 1;
-            changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.ColNumbers(c));
+    for (Mask columns = once & ~twice; columns != 0; columns = ClearLowBit(columns)) {
+        const int c = LowNumber(columns) - 1;
+        for (int r = 0; r < grid.Size(); ++r) {
+            if ((grid.EmptyInRow(r) & (Mask{1} << c)) != 0) {
+                changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.ColNumbers(c));
+                break;
+            }
         }
     }
     return changed;
@@ -42,21 +52,26 @@ bool FillColumns(PhaseGrid& grid) {
 
 // The block (bx, by) with its one empty cell, if it has exactly one.
 bool FillBlock(PhaseGrid& grid, int bx, int by) {
-    const int block = by * grid.BlockHeight() + bx;
-    if (grid.EmptyCountInBlock(block) != 1) {
-        return false;
-    }
     const int width = grid.BlockWidth();
-    const int left = bx * width;
     const int top = by * grid.BlockHeight();
+    const int left = bx * width;
+    int emptyCount = 0;
+    int emptyRow = 0;
+    Mask emptyColumns = 0;
     for (int r = top; r < top + grid.BlockHeight(); ++r) {
         const Mask empty = (grid.EmptyInRow(r) >> left) & AllNumbers(width);
         if (empty != 0) {
-            return PlaceSmallestMissing(grid, r, left + LowNumber(empty) - 1, block,
-                                        grid.BlockNumbers(block));
+            emptyCount += CountBits(empty);
+            emptyRow = r;
+            emptyColumns = empty;
         }
     }
-    return false;
+    if (emptyCount != 1) {
+        return false;
+    }
+    const int block = by * grid.BlockHeight() + bx;
+    return PlaceSmallestMissing(grid, emptyRow, left + LowNumber(emptyColumns) - 1, block,
+                                grid.BlockNumbers(block));
 }
 
 }  // namespace
