@@ -1,23 +1,16 @@
 #include "strategies/phase_grid.h"
 
 PhaseGrid::PhaseGrid(int* puzzle, int size)
-    : puzzle_(puzzle), size_(size), blockX_(s_blockSizeX), blockY_(s_blockSizeY) {
-    for (int c = 0; c < size; ++c) {
-        blockColumn_[c] = c / blockX_;
+    : puzzle_(puzzle),
+      size_(size),
+      blockX_(s_blockSizeX),
+      blockY_(s_blockSizeY),
+      allNumbers_(AllNumbers(size)) {
+    for (int i = 0; i < size; ++i) {
+        blockColumn_[i] = i / blockX_;
+        firstBlockOfRow_[i] = (i / blockY_) * blockY_;
     }
     Count();
-}
-
-void PhaseGrid::Place(int r, int c, int block, int number) {
-    puzzle_[r * size_ + c] = number;
-    const Mask bit = NumberBit(number);
-    row_[r] |= bit;
-    col_[c] |= bit;
-    block_[block] |= bit;
-    emptyInRow_[r] &= ~(Mask{1} << c);
-    if (notes_ != 0) {
-        ForgetNotesAround(r, c, block, bit);
-    }
 }
 
 void PhaseGrid::ForgetNotesAround(int r, int c, int block, Mask bit) {

@@ -28,11 +28,9 @@ class PhaseGrid {
     [[nodiscard]] const int* Cells() const { return puzzle_; }
 
     // Blocks are numbered by * BlockHeight() + bx, the order in which the phases visit them.
-    [[nodiscard]] int BlockOf(int r, int c) const {
-        return (r / blockY_) * blockY_ + blockColumn_[c];
-    }
-    // The first block of the block row that holds row r.
-    [[nodiscard]] int FirstBlockOfRow(int r) const { return (r / blockY_) * blockY_; }
+    [[nodiscard]] int BlockOf(int r, int c) const { return firstBlockOfRow_[r] + blockColumn_[c]; }
+    // The first block of the block row that holds row r, (r / BlockHeight()) * BlockHeight().
+    [[nodiscard]] int FirstBlockOfRow(int r) const { return firstBlockOfRow_[r]; }
     // The block column of column c, c / BlockWidth().
     [[nodiscard]] int BlockColumn(int c) const { return blockColumn_[c]; }
 
@@ -45,7 +43,7 @@ class PhaseGrid {
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
     [[nodiscard]] Mask Candidates(int r, int c, int block) const {
-        return AllNumbers(size_) & ~(row_[r] | col_[c] | block_[block]);
+        return allNumbers_ & ~(row_[r] | col_[c] | block_[block]);
     }
 
     // Notes are taken only from the call of KeepNotes on. Every placement then has to forget the
@@ -69,7 +67,17 @@ class PhaseGrid {
     void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
 
     // Writes `number` (1 .. size) into the empty cell (r, c), which lies in block `block`.
-    void Place(int r, int c, int block, int number);
+    void Place(int r, int c, int block, int number) {
+        puzzle_[r * size_ + c] = number;
+        const Mask bit = NumberBit(number);
+        row_[r] |= bit;
+        col_[c] |= bit;
+        block_[block] |= bit;
+        emptyInRow_[r] &= ~(Mask{1} << c);
+        if (notes_ != 0) {
+            ForgetNotesAround(r, c, block, bit);
+        }
+    }
 
   private:
     void Count();
@@ -79,6 +87,7 @@ class PhaseGrid {
     int size_;
     int blockX_;
     int blockY_;
+    Mask allNumbers_;
     std::array<Mask, kMaxSize> row_{};
     std::array<Mask, kMaxSize> col_{};
     std::array<Mask, kMaxSize> block_{};
@@ -87,4 +96,5 @@ class PhaseGrid {
     std::array<Mask, kMaxSize> notSolePlaced_{};
     Mask notes_ = 0;  // all ones once notes are kept
     std::array<int, kMaxSize> blockColumn_{};
+    std::array<int, kMaxSize> firstBlockOfRow_{};
 };

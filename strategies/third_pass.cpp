@@ -55,18 +55,20 @@ bool FillBlock(PhaseGrid& grid, int bx, int by) {
     const int width = grid.BlockWidth();
     const int top = by * grid.BlockHeight();
     const int left = bx * width;
-    int emptyCount = 0;
-    int emptyRow = 0;
+    int emptyRow = -1;
     Mask emptyColumns = 0;
     for (int r = top; r < top + grid.BlockHeight(); ++r) {
         const Mask empty = (grid.EmptyInRow(r) >> left) & AllNumbers(width);
-        if (empty != 0) {
-            emptyCount += CountBits(empty);
-            emptyRow = r;
-            emptyColumns = empty;
+        if (empty == 0) {
+            continue;
         }
+        if (emptyRow >= 0 || !HasOneBit(empty)) {
+            return false;  // a second empty cell
+        }
+        emptyRow = r;
+        emptyColumns = empty;
     }
-    if (emptyCount != 1) {
+    if (emptyRow < 0) {
         return false;
     }
     const int block = by * grid.BlockHeight() + bx;
