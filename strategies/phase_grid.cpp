@@ -37,26 +37,38 @@ void PhaseGrid::ForgetNotesAround(int r, int c, int block, Mask bit) {
     }
 }
 
-// Without a branch per cell: the mix of empty and filled cells, and of values in and out of
-// range, makes such branches unpredictable.
 void PhaseGrid::Count() {
     col_ = {};
     block_ = {};
     unsure_.fill(~Mask{0});
     notSolePlaced_ = {};
-    for (int r = 0; r < size_; ++r) {
-        const int rowStart = r * size_;
+    // Every 9 x 9 grid has 3 x 3 blocks; with the shape known to the compiler the cells of a
+    // row are counted without a loop.
+    if (size_ == 9 && blockX_ == 3 && blockY_ == 3) {
+        CountCells<9, 3>();
+    } else {
+        CountCells<0, 0>();
+    }
+}
+
+// Without a branch per cell: the mix of empty and filled cells, and of values in and out of
+// range, makes such branches unpredictable.
+template <int kSize, int kBlockWidth>
+void PhaseGrid::CountCells() {
+    const int size = kSize != 0 ? kSize : size_;
+    for (int r = 0; r < size; ++r) {
+        const int rowStart = r * size;
         const int firstBlock = FirstBlockOfRow(r);
         Mask numbers = 0;
         Mask empty = 0;
-        for (int c = 0; c < size_; ++c) {
+        for (int c = 0; c < size; ++c) {
             const int value = puzzle_[rowStart + c];
             // Only the numbers 1 .. size count; the unsigned difference sends the rest past it.
             const unsigned index = static_cast<unsigned>(value) - 1U;
-            const Mask bit = index < static_cast<unsigned>(size_) ? Mask{1} << index : 0;
+            const Mask bit = index < static_cast<unsigned>(size) ? Mask{1} << index : 0;
             numbers |= bit;
             col_[c] |= bit;
-            block_[firstBlock + blockColumn_[c]] |= bit;
+            block_[firstBlock + (kBlockWidth != 0 ? c / kBlockWidth : blockColumn_[c])] |= bit;
             empty |= (value <= 0 ? Mask{1} : Mask{0}) << c;
         }
         row_[r] = numbers;

@@ -81,6 +81,8 @@ class PhaseGrid {
 
   private:
     void Count();
+    template <int kSize, int kBlockWidth>
+    void CountCells();
     void ForgetNotesAround(int r, int c, int block, Mask bit);
 
     int* puzzle_;
