@@ -35,7 +35,7 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
                 error = true;
                 none |= Mask{1} << c;
             } else {
-                grid.Place(r, c, block, LowNumber(candidates));
+                grid.Place(r, c, LowNumber(candidates));
                 ++placed;
                 // The rest of the row has lost a candidate.
                 open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);

@@ -5,7 +5,9 @@
 // The sets answer exactly what the availability and membership queries answer (only the numbers
 // 1 .. size count; empty cells and larger values do not). They stay true because, while this
 // object lives, its Place is the only way to write a cell: whatever writes the cells otherwise
-// (the search) runs before or after its life, and a new PhaseGrid counts the sets afresh.
+// (the search) runs before or after its life, and a new PhaseGrid counts the sets afresh. The
+// notes are taken only by the two phases that read them, whose tests compare them with phases
+// that keep none.
 #pragma once
 
 #include <array>
@@ -56,30 +58,41 @@ class PhaseGrid {
     // candidates only when a peer is filled, so a search for cells with one candidate can pass
     // the others by.
     [[nodiscard]] Mask MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
-    // Notes that the empty cells `columns` of row r have two or more candidates as the grid
-    // stands.
-    void NoteSeveralCandidates(int r, Mask columns) { unsure_[r] &= ~(columns & notes_); }
 
     // Numbers noted as not having exactly one place in block `block`. A number's places in a
     // block shrink only when a cell of the block is filled or the number is placed in a row or
     // column that crosses the block, which forgets the note.
     [[nodiscard]] Mask NotSolePlaced(int block) const { return notSolePlaced_[block]; }
-    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
 
-    // Writes `number` (1 .. size) into the empty cell (r, c), which lies in block `block`.
-    void Place(int r, int c, int block, int number) {
+    // Writes `number` into the empty cell (r, c). A filled cell, or a number outside 1 .. size,
+    // leaves the grid as it is.
+    void Place(int r, int c, int number) {
+        const Mask column = Mask{1} << c;
+        if ((emptyInRow_[r] & column) == 0 || number < 1 || number > size_) {
+            return;
+        }
         puzzle_[r * size_ + c] = number;
         const Mask bit = NumberBit(number);
+        const int block = BlockOf(r, c);
         row_[r] |= bit;
         col_[c] |= bit;
         block_[block] |= bit;
-        emptyInRow_[r] &= ~(Mask{1} << c);
+        emptyInRow_[r] &= ~column;
         if (notes_ != 0) {
             ForgetNotesAround(r, c, block, bit);
         }
     }
 
   private:
+    friend bool FillSingleCandidates(PhaseGrid& grid, bool& error);
+    friend bool FillSolePlaces(PhaseGrid& grid);
+
+    // Notes that the empty cells `columns` of row r have two or more candidates as the grid
+    // stands.
+    void NoteSeveralCandidates(int r, Mask columns) { unsure_[r] &= ~(columns & notes_); }
+    // Notes that the numbers `numbers` have no single place in block `block`.
+    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
+
     void Count();
     template <int kSize, int kBlockWidth>
     void CountCells();

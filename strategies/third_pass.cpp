@@ -7,12 +7,12 @@ namespace {
 // Writes into the empty cell (r, c) the smallest number 1 .. size that its unit, holding
 // `present`, lacks. A unit with one empty cell holds at most size - 1 numbers, so one is always
 // missing.
-bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, int block, Mask present) {
+bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, Mask present) {
     const Mask missing = AllNumbers(grid.Size()) & ~present;
     if (missing == 0) {
         return false;
     }
-    grid.Place(r, c, block, LowNumber(missing));
+    grid.Place(r, c, LowNumber(missing));
     return true;
 }
 
@@ -22,7 +22,7 @@ bool FillRows(PhaseGrid& grid) {
         const Mask empty = grid.EmptyInRow(r);
         if (HasOneBit(empty)) {
             const int c = LowNumber(empty) - 1;
-            changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.RowNumbers(r));
+            changed |= PlaceSmallestMissing(grid, r, c, grid.RowNumbers(r));
         }
     }
     return changed;
@@ -42,7 +42,7 @@ bool FillColumns(PhaseGrid& grid) {
         const int c = LowNumber(columns) - 1;
         for (int r = 0; r < grid.Size(); ++r) {
             if ((grid.EmptyInRow(r) & (Mask{1} << c)) != 0) {
-                changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.ColNumbers(c));
+                changed |= PlaceSmallestMissing(grid, r, c, grid.ColNumbers(c));
                 break;
             }
         }
@@ -72,7 +72,7 @@ bool FillBlock(PhaseGrid& grid, int bx, int by) {
         return false;
     }
     const int block = by * grid.BlockHeight() + bx;
-    return PlaceSmallestMissing(grid, emptyRow, left + LowNumber(emptyColumns) - 1, block,
+    return PlaceSmallestMissing(grid, emptyRow, left + LowNumber(emptyColumns) - 1,
                                 grid.BlockNumbers(block));
 }
 
