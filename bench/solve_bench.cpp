@@ -2,9 +2,8 @@
 // with standard output sent to /dev/null), one benchmark per puzzle collection.
 //
 // The collections are the *.txt files of a folder, one puzzle per line: --puzzles=DIR, else the
-// environment variable SUDOKU_PUZZLES, else the few hundred of each kind in bench/puzzles. A line's
-// length gives the size; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block
-// shape "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
+// environment variable SUDOKU_PUZZLES, else the few hundred of each kind in bench/puzzles; see
+// collection.h for how a line is read.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,74 +11,22 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/collection.h"
 #include "grid/grid.h"
 #include "main/solve_puzzle.h"
+#include "strategies/search/smallest_completion.h"
 
 namespace {
 
-using Cells = std::array<int, kMaxCells>;
-
-struct Collection {
-    int size = 0;
-    int blockX = 0;
-    int blockY = 0;
-    std::vector<Cells> puzzles;
-};
-
-int CellValue(char ch) {
-    if (ch >= '1' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return 0;  // '0', and 'G' for 16, which the program reads as an empty cell
-}
-
-void SetShape(Collection& collection, const std::string& name) {
-    const int size = collection.size;
-    const std::size_t marker = name.find("-x");
-    if ((size == 6 || size == 12) && marker != std::string::npos && marker + 4 < name.size() &&
-        name[marker + 3] == 'y') {
-        collection.blockX = name[marker + 2] - '0';
-        collection.blockY = name[marker + 4] - '0';
-    } else if (size == 6 || size == 12) {
-        collection.blockX = size / 2;
-        collection.blockY = 2;
-    } else {
-        collection.blockX = static_cast<int>(std::lround(std::sqrt(size)));
-        collection.blockY = collection.blockX;
-    }
-}
-
-// The puzzles of one file; empty when the file holds none of a size the program reads.
-Collection ReadCollection(const std::filesystem::path& path) {
-    Collection collection;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const int size = static_cast<int>(std::lround(std::sqrt(line.size())));
-        if (size * size != static_cast<int>(line.size()) || size < 6 || size > kMaxSize ||
-            (collection.size != 0 && size != collection.size)) {
-            continue;
-        }
-        collection.size = size;
-        Cells cells{};
-        std::transform(line.begin(), line.end(), cells.begin(), CellValue);
-        collection.puzzles.push_back(cells);
-    }
-    SetShape(collection, path.filename().string());
-    return collection;
-}
+using bench::Cells;
+using bench::Collection;
 
 // Sends standard output to /dev/null while it lives.
 class DiscardedOutput {
@@ -102,25 +49,58 @@ class DiscardedOutput {
     int saved_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+// Solves a copy of the puzzle as the program would, with its output discarded; its time.
+Clock::duration SolveOnce(const Collection& collection, const Cells& puzzle) {
+    Cells cells;  // only the grid's cells are read
+    std::copy_n(puzzle.begin(), collection.size * collection.size, cells.begin());
+    const auto start = Clock::now();
+    SolvePuzzle(cells.data(), collection.size);
+    const auto time = Clock::now() - start;
+    benchmark::DoNotOptimize(cells);
+    return time;
+}
+
+// Besides puzzles per second: the slowest puzzle as each puzzle's best time over at least
+// kTimedPasses passes, then the largest of those, so that one preempted run does not count; and
+// the search's work, which does not depend on the machine: branches per puzzle and the share of
+// puzzles solved without any.
+constexpr int kTimedPasses = 3;
+
 void SolveCollection(benchmark::State& state, const Collection& collection) {
     s_blockSizeX = collection.blockX;
     s_blockSizeY = collection.blockY;
     const DiscardedOutput discarded;
-    std::chrono::steady_clock::duration slowest{};
+    const std::size_t count = collection.puzzles.size();
+    std::vector<Clock::duration> best(count, Clock::duration::max());
+    int passes = 0;
     for (auto _ : state) {
-        for (const Cells& puzzle : collection.puzzles) {
-            Cells cells;  // only the grid's cells are read
-            std::copy_n(puzzle.begin(), collection.size * collection.size, cells.begin());
-            const auto start = std::chrono::steady_clock::now();
-            SolvePuzzle(cells.data(), collection.size);
-            slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
-            benchmark::DoNotOptimize(cells);
+        for (std::size_t i = 0; i < count; ++i) {
+            best[i] = std::min(best[i], SolveOnce(collection, collection.puzzles[i]));
+        }
+        ++passes;
+    }
+    for (; passes < kTimedPasses; ++passes) {
+        for (std::size_t i = 0; i < count; ++i) {
+            best[i] = std::min(best[i], SolveOnce(collection, collection.puzzles[i]));
         }
     }
-    state.SetItemsProcessed(state.iterations() *
-                            static_cast<std::int64_t>(collection.puzzles.size()));
-    // The slowest single puzzle, in milliseconds.
+    long branches = 0;
+    long withoutBranch = 0;
+    for (const Cells& puzzle : collection.puzzles) {
+        const long before = search::BranchesOnThisThread();
+        SolveOnce(collection, puzzle);
+        const long spent = search::BranchesOnThisThread() - before;
+        branches += spent;
+        withoutBranch += spent == 0 ? 1 : 0;
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
+    const auto slowest = *std::max_element(best.begin(), best.end());
     state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+    state.counters["branches"] = static_cast<double>(branches) / static_cast<double>(count);
+    state.counters["no_branch_share"] =
+        static_cast<double>(withoutBranch) / static_cast<double>(count);
 }
 
 // Grids that need no file: mostly empty, with two equal numbers in the first row (or, for
@@ -158,24 +138,16 @@ std::filesystem::path PuzzleFolder(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     const std::filesystem::path folder = PuzzleFolder(argc, argv);
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".txt" && name.find("-solutions") == std::string::npos) {
-            files.push_back(entry.path());
-        }
-    }
+    const std::vector<std::filesystem::path> files = bench::CollectionFiles(folder);
     if (files.empty()) {
         std::fprintf(stderr, "no puzzle collections in %s; nothing to measure\n",
                      folder.string().c_str());
     }
-    std::sort(files.begin(), files.end());
     // Registered benchmarks keep a reference to their collection, so the list must not move.
     std::vector<Collection> collections;
     collections.reserve(files.size());
     for (const auto& file : files) {
-        collections.push_back(ReadCollection(file));
+        collections.push_back(bench::ReadCollection(file));
         const Collection& collection = collections.back();
         if (collection.puzzles.empty()) {
             continue;

@@ -44,8 +44,8 @@ const Variant kVariants[] = {
 };
 
 // The searches compared with the reference: the program's own; the SAT solver alone, which
-// otherwise only takes the hard tail of large puzzles; and the own search cut short after a few
-// branches, deep in its tree, before the SAT solver takes over.
+// otherwise only takes the hard tail of large puzzles; the own search cut short after a few
+// branches, deep in its tree, before the SAT solver takes over; and the count to two first.
 struct Search {
     const char* name;
     bool (*complete)(int* puzzle, int size);
@@ -65,15 +65,20 @@ const Search kSearches[] = {
      [](int* puzzle, int size) {
          return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 3);
      }},
+    // Up to 12 x 12, a budget below 25 branches starts with the count to two, so that grids with
+    // one, two or more and no completions all take it.
+    {"CountFirst",
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 24);
+     }},
 };
 
-class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<BlockShape, Search>> {};
-
-TEST_P(SearchAgreesWithReference, ResultAndGrid) {
-    const auto [shape, search] = GetParam();
+// Compares the search with the reference on kGridsPerVariant grids of every variant, drawn from
+// the seed.
+void CompareOnRandomGrids(const BlockShape& shape, const Search& search, unsigned seed) {
     const int size = shape.size;
     SetBlockShape(shape.x, shape.y);
-    std::mt19937 random(20261222U + static_cast<unsigned>(size * 100 + shape.x));
+    std::mt19937 random(seed);
     for (const Variant& variant : kVariants) {
         // Larger grids take the reference longer, so they get fewer empty cells.
         const double maxShare = variant.maxEmptyShare * (size <= 9 ? 1.0 : 9.0 / size);
@@ -122,12 +127,52 @@ TEST_P(SearchAgreesWithReference, ResultAndGrid) {
     }
 }
 
+class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<BlockShape, Search>> {};
+
+TEST_P(SearchAgreesWithReference, ResultAndGrid) {
+    const auto [shape, search] = GetParam();
+    CompareOnRandomGrids(shape, search,
+                         20261222U + static_cast<unsigned>(shape.size * 100 + shape.x));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, SearchAgreesWithReference,
                          testing::Combine(testing::ValuesIn(kBlockShapes),
                                           testing::ValuesIn(kSearches)),
                          [](const auto& info) {
                              return ShapeName(std::get<0>(info.param)) + "_" +
                                     std::get<1>(info.param).name;
+                         });
+
+// The 9 x 9 search starts in cell order and then counts completions to two on the cells with
+// the fewest candidates, with a cell-order search again for grids with more. Below 25 branches
+// it starts with the count: so every grid goes down that path, with one, two or no
+// completions, and with a budget of a few branches often on to the SAT solver too.
+const Search kNineByNineSearches[] = {
+    {"BruteForceRecursive", BruteForceRecursive},
+    {"CountFirst",
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 24);
+     }},
+    {"CountCutShort",
+     [](int* puzzle, int size) {
+         return search::CompleteSmallest(puzzle, size, s_blockSizeX, s_blockSizeY, 2);
+     }},
+};
+
+class NineByNineAgreesWithReference : public testing::TestWithParam<std::tuple<Search, unsigned>> {
+};
+
+TEST_P(NineByNineAgreesWithReference, ResultAndGrid) {
+    const auto [search, seed] = GetParam();
+    CompareOnRandomGrids(BlockShape{9, 3, 3}, search, seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(MoreSeeds, NineByNineAgreesWithReference,
+                         testing::Combine(testing::ValuesIn(kNineByNineSearches),
+                                          testing::Values(1U, 2U, 3U, 4U)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_seed" +
+                                    std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

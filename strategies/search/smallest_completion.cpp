@@ -1,13 +1,18 @@
 #include "strategies/search/smallest_completion.h"
 
-#include "strategies/search/board.h"
-#include "strategies/search/completion.h"
-#include "strategies/search/completion9x9.h"
-#include "strategies/search/layout.h"
-#include "strategies/search/sat_completion.h"
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "strategies/search/any_shape/completion.h"
+#include "strategies/search/any_shape/layout.h"
+#include "strategies/search/branching.h"
+#include "strategies/search/nine_by_nine/completion.h"
 
 namespace search {
 namespace {
+
+using any_shape::Layout;
 
 bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
     for (int cell = 0; cell < layout.cells; ++cell) {
@@ -21,7 +26,7 @@ bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
 // True when every filled cell holds a number 1 .. size that no other cell of its units holds.
 // Otherwise every completion fails the full check.
 bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
-    std::array<Mask, kMaxUnits> present{};
+    std::array<Mask, any_shape::kMaxUnits> present{};
     for (int cell = 0; cell < layout.cells; ++cell) {
         const int value = puzzle[cell];
         if (value <= 0) {
@@ -40,63 +45,43 @@ bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
     return true;
 }
 
-// The smallest valid completion in cell order, left in `board`; false when there is none.
-bool SmallestCompletion(const int* puzzle, const Layout& layout, long searchBudget, Board& board) {
-    if (!FilledCellsAgree(puzzle, layout) || !LoadBoard(board, layout, puzzle)) {
-        return false;
-    }
-    if (board.open == 0) {
-        return true;  // propagation alone completed the grid
-    }
-    if (!ApplyLockedCandidates(board, layout)) {
-        return false;
-    }
-    Board start;
-    CopyBoard(start, board, layout);
-    long budget = searchBudget;
-    const Outcome outcome = FindFirstCompletion(board, layout, 0, budget);
-    if (outcome != Outcome::kGaveUp) {
-        return outcome == Outcome::kFound;
-    }
-    CopyBoard(board, start, layout);
-    return SatSmallestCompletion(board, layout);
-}
-
-// Fills the empty cells with the completion's numbers, or with 0 when there is none (then
-// `numbers` is not read).
-void WriteCompletion(int* puzzle, const Layout& layout, bool found, const std::uint8_t* numbers) {
-    for (int cell = 0; cell < layout.cells; ++cell) {
-        if (puzzle[cell] <= 0) {
-            puzzle[cell] = found ? numbers[cell] : 0;
-        }
-    }
-}
-
-}  // namespace
-
-bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
-    const Layout* layout = LayoutFor(size, blockX, blockY);
-    if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
-        return false;
-    }
-    // The commonest shape has a board of its own, cheaper per branch; when its search gives up,
-    // the SAT solver settles the grid as for any other shape.
-    if (size == 9 && blockX == 3) {
-        if (!FilledCellsAgree(puzzle, *layout)) {
-            WriteCompletion(puzzle, *layout, false, nullptr);
-            return false;
-        }
-        std::array<std::uint8_t, 81> numbers{};
-        const Outcome outcome = nine::SmallestCompletion(puzzle, searchBudget, numbers);
+// The smallest valid completion of a grid whose filled cells agree, in `numbers`; false when
+// there is none. The commonest shape has a board of its own, cheaper per branch; when its
+// search gives up, the SAT solver settles the grid as for any other shape.
+bool FindCompletion(const int* puzzle, const Layout& layout, int blockX, long searchBudget,
+                    std::array<std::uint8_t, kMaxCells>& numbers) {
+    if (layout.size == 9 && blockX == 3) {
+        std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+        const Outcome outcome = nine::CompleteGrid(puzzle, searchBudget, nine);
         if (outcome != Outcome::kGaveUp) {
-            WriteCompletion(puzzle, *layout, outcome == Outcome::kFound, numbers.data());
+            std::copy(nine.begin(), nine.end(), numbers.begin());
             return outcome == Outcome::kFound;
         }
         searchBudget = 0;
     }
-    Board board;
-    const bool found = SmallestCompletion(puzzle, *layout, searchBudget, board);
-    WriteCompletion(puzzle, *layout, found, board.value.data());
+    return any_shape::CompleteGrid(puzzle, layout, searchBudget, numbers);
+}
+
+}  // namespace
+
+long BranchesOnThisThread() {
+    return t_searchWork.branches;
+}
+
+bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
+    const Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
+    if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
+        return false;
+    }
+    // Written in full by FindCompletion before it is read.
+    std::array<std::uint8_t, kMaxCells> numbers;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+    const bool found = FilledCellsAgree(puzzle, *layout) &&
+                       FindCompletion(puzzle, *layout, blockX, searchBudget, numbers);
+    // The empty cells get the completion's numbers (which keep the filled cells' numbers), or 0
+    // when there is none. Without a branch per cell: which cells are empty is unpredictable.
+    for (int cell = 0; cell < layout->cells; ++cell) {
+        puzzle[cell] = found ? numbers[cell] : std::max(puzzle[cell], 0);
+    }
     return found;
 }
 

@@ -20,4 +20,8 @@ inline long SearchBudget(int size) {
 // several threads may complete grids at once.
 bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget);
 
+// The branches the searches of the calling thread have made so far (each a number tried in a
+// cell), a measure of their work that does not depend on the machine.
+long BranchesOnThisThread();
+
 }  // namespace search

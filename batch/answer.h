@@ -1,0 +1,17 @@
+// The answer line of one puzzle in the chosen mode.
+#pragma once
+
+#include <string>
+
+#include "batch/options.h"
+#include "batch/parse_line.h"
+#include "batch/tally.h"
+
+namespace batch {
+
+// Appends the answer to `puzzle`, with its line feed, to `out` and counts it in `tally`: the
+// solution in one-line form (the smallest completion in cell order) or "none"; with kCount the
+// number of solutions up to `limit`; with kCheck "unique", "multiple" or "none".
+void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally);
+
+}  // namespace batch

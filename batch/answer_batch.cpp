@@ -1,0 +1,38 @@
+#include "batch/answer_batch.h"
+
+#include "batch/answer.h"
+#include "batch/parse_line.h"
+
+namespace batch {
+
+void AnswerBatch(Batch& batch, const Options& options) {
+    Puzzle puzzle;
+    std::string message;
+    for (const Item& item : batch.items) {
+        const std::string_view text = batch.TextOf(item);
+        switch (item.kind) {
+            case ItemKind::kCopied:
+                batch.output.append(text);
+                batch.output += '\n';
+                break;
+            case ItemKind::kFailed:
+                batch.output += "error\n";
+                batch.errors.append(text);
+                batch.errors += '\n';
+                ++batch.tally.errors;
+                break;
+            case ItemKind::kLine:
+                if (ParseLine(text, item.whole, options, puzzle, message) == LineKind::kPuzzle) {
+                    Answer(puzzle, options.mode, options.limit, batch.output, batch.tally);
+                    break;
+                }
+                batch.output += "error\n";
+                batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
+                                ": " + message + "\n";
+                ++batch.tally.errors;
+                break;
+        }
+    }
+}
+
+}  // namespace batch

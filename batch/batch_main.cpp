@@ -1,0 +1,111 @@
+#include "batch/batch_main.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "batch/answer_batch.h"
+#include "batch/feed.h"
+#include "batch/options.h"
+#include "batch/ordered_stream.h"
+#include "batch/report.h"
+
+namespace batch {
+namespace {
+
+constexpr const char* kUsageHint = "Try 'sudoku-batch --help' for more information.\n";
+
+// Writes a batch's answers and messages, and keeps the totals.
+class Writer {
+  public:
+    explicit Writer(Progress& progress) : progress_(progress) {}
+
+    bool Write(const Batch& batch, bool caughtUp) {
+        std::fwrite(batch.output.data(), 1, batch.output.size(), stdout);
+        if (!batch.errors.empty()) {
+            progress_.Clear();
+            std::fflush(stdout);  // a message follows the answers before it
+            std::fputs(batch.errors.c_str(), stderr);
+        }
+        total_.Add(batch.tally);
+        progress_.Update(total_);
+        if (caughtUp) {
+            std::fflush(stdout);
+        }
+        if (std::ferror(stdout) != 0 && error_ == 0) {
+            error_ = errno;
+        }
+        return error_ == 0;
+    }
+
+    // Why writing failed, once it has.
+    [[nodiscard]] int error() const { return error_; }
+
+    [[nodiscard]] const Tally& total() const { return total_; }
+
+  private:
+    Progress& progress_;
+    Tally total_;
+    int error_ = 0;
+};
+
+int Run(const Options& options) {
+    static char buffer[1 << 16];
+    if (isatty(STDOUT_FILENO) == 0) {
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Progress progress(isatty(STDERR_FILENO) != 0);
+    Writer writer(progress);
+    bool written = false;
+    {
+        OrderedStream stream(
+            options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
+            [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
+        Feed feed(stream);
+        for (const std::string& input : options.inputs) {
+            if (stream.Failed()) {
+                break;
+            }
+            feed.Read(input);
+        }
+        written = feed.Finish();
+    }
+    progress.Clear();
+    const int error = writer.error() != 0 ? writer.error() : std::fflush(stdout) != 0 ? errno : 0;
+    if (!written || error != 0) {
+        std::fprintf(stderr, "sudoku-batch: cannot write the output: %s\n", std::strerror(error));
+    }
+    if (options.stats) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::fputs(Summary(writer.total(), options.mode, seconds).c_str(), stderr);
+    }
+    return written && error == 0 && writer.total().errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace batch
+
+int BatchMain(int argc, char** argv) {
+    batch::Options options;
+    std::string error;
+    switch (batch::ParseOptions(argc, argv, options, error)) {
+        case batch::Parsed::kUsageError:
+            std::fprintf(stderr, "sudoku-batch: %s\n%s", error.c_str(), batch::kUsageHint);
+            return 2;
+        case batch::Parsed::kHelp:
+            std::fputs(batch::HelpText(), stdout);
+            return 0;
+        case batch::Parsed::kVersion:
+            std::printf("sudoku-batch %s\n", SUDOKU_VERSION);
+            return 0;
+        case batch::Parsed::kRun:
+            break;
+    }
+    return batch::Run(options);
+}

@@ -1,0 +1,120 @@
+#include "batch/feed.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "batch/parse_line.h"
+
+namespace batch {
+namespace {
+
+// A batch keeps this much of a line to be read as a puzzle: the cells of the largest one and
+// room for whitespace after them; what is longer is a wrong length whatever follows.
+constexpr std::size_t kKept = 512;
+// Copied lines longer than this go straight through rather than into a batch, and a batch holds
+// no more text than kTextPerBatch, so that batches stay small.
+constexpr std::size_t kLongCopy = 4096;
+constexpr std::size_t kTextPerBatch = 16384;
+
+}  // namespace
+
+Batch& Feed::Current() {
+    if (batch_ == nullptr) {
+        batch_ = &stream_.Acquire();
+    }
+    if (batch_->inputs.empty() || batchInput_ != input_) {
+        batch_->inputs.push_back(label_);
+        batchInput_ = input_;
+    }
+    return *batch_;
+}
+
+void Feed::Submit() {
+    if (batch_ != nullptr) {
+        stream_.Submit(*batch_);
+        batch_ = nullptr;
+    }
+}
+
+bool Feed::Finish() {
+    Submit();
+    return stream_.Flush();
+}
+
+void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number) {
+    if (batch_ != nullptr &&
+        (batch_->Full() || batch_->text.size() + text.size() > kTextPerBatch)) {
+        Submit();
+    }
+    Batch& batch = Current();
+    batch.items.push_back({kind, whole, static_cast<std::uint16_t>(batch.inputs.size() - 1),
+                           static_cast<std::uint32_t>(batch.text.size()),
+                           static_cast<std::uint32_t>(text.size()), number});
+    batch.text.append(text);
+}
+
+void Feed::AddFailure(const std::string& message) {
+    Add(ItemKind::kFailed, message, true, 0);
+}
+
+void Feed::CopyThrough(const Line& line, LineReader& reader, std::uint64_t number) {
+    Submit();
+    if (!stream_.Flush()) {
+        return;
+    }
+    std::fwrite(line.text.data(), 1, line.text.size(), stdout);
+    const bool copied = line.whole || reader.CopyRest(stdout);
+    std::fputc('\n', stdout);
+    if (!copied) {
+        const int error = errno;
+        std::fprintf(stderr, "%s:%llu: cannot read: %s\n", label_.c_str(),
+                     static_cast<unsigned long long>(number), std::strerror(error));
+        ++Current().tally.errors;
+    }
+}
+
+void Feed::Read(const std::string& name) {
+    const bool standardInput = name == "-";
+    label_ = standardInput ? "(standard input)" : name;
+    ++input_;
+    const int descriptor = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        AddFailure(label_ + ": cannot open: " + std::strerror(errno));
+        return;
+    }
+    LineReader reader(descriptor);
+    // Answers to the lines read so far are due before the reader waits for more of the input.
+    reader.OnWait([this] { Submit(); });
+    std::uint64_t number = 0;
+    Line line;
+    for (;;) {
+        const LineReader::Status status = reader.Next(line);
+        if (status == LineReader::Status::kEnd || stream_.Failed()) {
+            break;
+        }
+        ++number;
+        if (status == LineReader::Status::kError) {
+            AddFailure(label_ + ":" + std::to_string(number) +
+                       ": cannot read: " + std::strerror(errno));
+            break;
+        }
+        if (!IsCopiedLine(line.text, line.whole)) {
+            const std::size_t kept = std::min(line.text.size(), kKept);
+            Add(ItemKind::kLine, line.text.substr(0, kept), line.whole && kept == line.text.size(),
+                number);
+        } else if (line.whole && line.text.size() <= kLongCopy) {
+            Add(ItemKind::kCopied, line.text, true, number);
+        } else {
+            CopyThrough(line, reader, number);
+        }
+    }
+    if (!standardInput) {
+        close(descriptor);
+    }
+}
+
+}  // namespace batch

@@ -1,0 +1,38 @@
+// Turns the inputs into batches of lines for the ordered stream, in input order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "batch/line_reader.h"
+#include "batch/ordered_stream.h"
+
+namespace batch {
+
+class Feed {
+  public:
+    explicit Feed(OrderedStream& stream) : stream_(stream) {}
+
+    // Reads the input `name` ("-" for standard input) to its end. An input that cannot be opened
+    // or read is answered "error" and reported.
+    void Read(const std::string& name);
+    // Hands in what is left; false when writing the output failed.
+    bool Finish();
+
+  private:
+    Batch& Current();
+    void Submit();
+    void Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number);
+    void AddFailure(const std::string& message);
+    // A copied line too long to hold in a batch: written straight through once all before it
+    // are out.
+    void CopyThrough(const Line& line, LineReader& reader, std::uint64_t number);
+
+    OrderedStream& stream_;
+    std::string label_;        // the input being read, as messages name it
+    std::uint64_t input_ = 0;  // its number among the inputs
+    Batch* batch_ = nullptr;
+    std::uint64_t batchInput_ = 0;  // the input of the current batch's last name
+};
+
+}  // namespace batch

@@ -1,0 +1,7 @@
+// sudoku-batch [OPTION]... [FILE]...: solves, counts or checks one-line puzzles, one answer line
+// per input line, on every core.
+#include "batch/batch_main.h"
+
+int main(int argc, char** argv) {
+    return BatchMain(argc, argv);
+}

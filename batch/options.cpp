@@ -1,0 +1,160 @@
+#include "batch/options.h"
+
+#include <getopt.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+
+namespace batch {
+namespace {
+
+// The whole of `text` as a number from `low` to `high`.
+bool ReadNumber(const char* text, long low, long high, long& number) {
+    char* end = nullptr;
+    errno = 0;
+    number = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && errno == 0 && number >= low && number <= high;
+}
+
+// "WxH" with W x H = 6 or 12.
+bool ReadBlockShape(const char* text, BlockShape& shape) {
+    char* end = nullptr;
+    const long x = std::strtol(text, &end, 10);
+    if (end == text || (*end != 'x' && *end != 'X') || x < 1 || x > 12) {
+        return false;
+    }
+    const char* rest = end + 1;
+    const long y = std::strtol(rest, &end, 10);
+    if (end == rest || *end != '\0' || y < 1 || y > 12 || (x * y != 6 && x * y != 12)) {
+        return false;
+    }
+    shape = {static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+int DefaultJobs() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+constexpr long kMaxJobs = 1024;
+
+}  // namespace
+
+const char* HelpText() {
+    return "Usage: sudoku-batch [OPTION]... [FILE]...\n"
+           "Solve, count or check the one-line Sudoku puzzles in each FILE, one answer line per\n"
+           "input line, in input order. With no FILE, or when FILE is -, read standard input.\n"
+           "\n"
+           "A puzzle line has 36, 81, 144 or 256 cells (6x6, 9x9, 12x12, 16x16): 0 or . for an\n"
+           "empty cell, 1-9, A-F or a-f for 10-15, G or g for 16; whitespace and anything after\n"
+           "it are ignored. Blank lines and lines starting with # are copied unchanged.\n"
+           "\n"
+           "  -c, --count         print the number of solutions, counted up to the limit\n"
+           "  -k, --check         print unique, multiple or none\n"
+           "  -l, --limit=N       count at most N solutions (default 2)\n"
+           "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles\n"
+           "                      (3x2 or 2x3 for 6x6, 4x3 or 3x4 for 12x12); may be repeated\n"
+           "  -j, --jobs=N        answer with N threads (default: one per core)\n"
+           "  -s, --stats         print a summary on standard error at the end\n"
+           "  -h, --help          print this help and exit\n"
+           "  -V, --version       print the version and exit\n"
+           "\n"
+           "By default each puzzle is answered with its solution on one line, the smallest in\n"
+           "cell order when there are several, or none. A malformed line is answered with error\n"
+           "and reported on standard error as FILE:LINE: message.\n"
+           "Exit status: 0 when every line was read and well formed, 1 when a line or an input\n"
+           "was bad, 2 for a usage error.\n";
+}
+
+Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    static const option kLong[] = {
+        {"count", no_argument, nullptr, 'c'},
+        {"check", no_argument, nullptr, 'k'},
+        {"limit", required_argument, nullptr, 'l'},
+        {"block", required_argument, nullptr, 'b'},
+        {"jobs", required_argument, nullptr, 'j'},
+        {"stats", no_argument, nullptr, 's'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {nullptr, 0, nullptr, 0},
+    };
+    options.jobs = DefaultJobs();
+    bool counting = false;
+    bool checking = false;
+    opterr = 0;
+    optind = 1;
+    for (;;) {
+        optopt = 0;
+        const int option = getopt_long(argc, argv, ":ckl:b:j:shV", kLong, nullptr);
+        if (option == -1) {
+            break;
+        }
+        long number = 0;
+        BlockShape shape;
+        switch (option) {
+            case 'c':
+                counting = true;
+                break;
+            case 'k':
+                checking = true;
+                break;
+            case 'l':
+                if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
+                    error =
+                        "the limit must be a whole number from 1: '" + std::string(optarg) + "'";
+                    return Parsed::kUsageError;
+                }
+                options.limit = number;
+                break;
+            case 'b':
+                if (!ReadBlockShape(optarg, shape)) {
+                    error = "the block shape must be WxH with W x H = 6 or 12, such as 3x2: '" +
+                            std::string(optarg) + "'";
+                    return Parsed::kUsageError;
+                }
+                (shape.x * shape.y == 6 ? options.six : options.twelve) = shape;
+                break;
+            case 'j':
+                if (!ReadNumber(optarg, 1, kMaxJobs, number)) {
+                    error = "the jobs must be a whole number from 1 to " +
+                            std::to_string(kMaxJobs) + ": '" + std::string(optarg) + "'";
+                    return Parsed::kUsageError;
+                }
+                options.jobs = static_cast<int>(number);
+                break;
+            case 's':
+                options.stats = true;
+                break;
+            case 'h':
+                return Parsed::kHelp;
+            case 'V':
+                return Parsed::kVersion;
+            case ':':
+                error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
+                return Parsed::kUsageError;
+            default:  // an unknown short option is named by its letter, a long one as written
+                error = "unknown option '" +
+                        (optopt != 0 ? std::string("-") + static_cast<char>(optopt)
+                                     : std::string(argv[optind - 1])) +
+                        "'";
+                return Parsed::kUsageError;
+        }
+    }
+    if (counting && checking) {
+        error = "--count and --check exclude each other";
+        return Parsed::kUsageError;
+    }
+    options.mode = counting ? Mode::kCount : checking ? Mode::kCheck : Mode::kSolve;
+    for (int i = optind; i < argc; ++i) {
+        options.inputs.emplace_back(argv[i]);
+    }
+    if (options.inputs.empty()) {
+        options.inputs.emplace_back("-");
+    }
+    return Parsed::kRun;
+}
+
+}  // namespace batch

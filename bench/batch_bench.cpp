@@ -1,0 +1,123 @@
+// Puzzles per second of the sudoku-batch program, run as a whole process on a collection (a
+// short one named several times) with its output sent to /dev/null, with 1, 2, 4 and 8 jobs: one
+// benchmark per collection and count of jobs. Its figures set beside solve_bench's in-process ones
+// show what reading, writing and the threads cost or gain.
+//
+// The collections are the *.txt files of a folder, one puzzle per line: --puzzles=DIR, else the
+// environment variable SUDOKU_PUZZLES, else ../shared/puzzles beside the checkout. A 6 x 6 or
+// 12 x 12 file names its block shape "-x<width>y<height>" in its file name; other files of those
+// sizes are left out.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "collection_files.h"
+
+extern char** environ;
+
+namespace {
+
+// Short collections are named several times on the command line, so that starting the process
+// weighs little beside the answers: together at least this many lines.
+constexpr std::int64_t kLeastLines = 100000;
+
+struct Collection {
+    std::filesystem::path path;
+    std::vector<std::string> blockOption;  // --block WxH for 6 x 6 and 12 x 12
+    std::int64_t lines = 0;
+    std::int64_t repeats = 1;
+};
+
+bool ReadCollection(const std::filesystem::path& path, Collection& collection) {
+    std::ifstream in(path);
+    std::string line;
+    std::size_t width = 0;
+    while (std::getline(in, line)) {
+        ++collection.lines;
+        width = std::max(width, line.size());
+    }
+    collection.path = path;
+    if (width == 36 || width == 144) {
+        const std::string name = path.filename().string();
+        const std::size_t marker = name.find("-x");
+        if (marker == std::string::npos || marker + 4 >= name.size() || name[marker + 3] != 'y') {
+            return false;
+        }
+        collection.blockOption = {"--block",
+                                  name.substr(marker + 2, 1) + "x" + name.substr(marker + 4, 1)};
+    }
+    collection.repeats =
+        collection.lines == 0 ? 1 : (kLeastLines + collection.lines - 1) / collection.lines;
+    return collection.lines > 0;
+}
+
+// Runs sudoku-batch -j JOBS on the collection, standard output to /dev/null; false when it fails.
+bool RunProgram(const Collection& collection, int jobs) {
+    std::vector<std::string> args = {SUDOKU_BATCH_EXECUTABLE, "-j", std::to_string(jobs)};
+    args.insert(args.end(), collection.blockOption.begin(), collection.blockOption.end());
+    for (std::int64_t i = 0; i < collection.repeats; ++i) {
+        args.push_back(collection.path.string());
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+void AnswerCollection(benchmark::State& state, const Collection& collection) {
+    const int jobs = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        if (!RunProgram(collection, jobs)) {
+            state.SkipWithError("sudoku-batch failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * collection.lines * collection.repeats);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::filesystem::path> files = CollectionFiles(PuzzleFolder(argc, argv));
+    // Registered benchmarks keep a reference to their collection, so the list must not move.
+    std::vector<Collection> collections(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!ReadCollection(files[i], collections[i])) {
+            continue;
+        }
+        benchmark::RegisterBenchmark(("batch/" + files[i].stem().string()).c_str(),
+                                     AnswerCollection, std::cref(collections[i]))
+            ->ArgName("jobs")
+            ->Arg(1)
+            ->Arg(2)
+            ->Arg(4)
+            ->Arg(8)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

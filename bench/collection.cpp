@@ -1,0 +1,71 @@
+#include "bench/collection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+int CellValue(char ch) {
+    if (ch >= '1' && ch <= '9') {
+        return ch - '0';
+    }
+    if (ch >= 'A' && ch <= 'F') {
+        return ch - 'A' + 10;
+    }
+    return 0;  // '0', and 'G' for 16, which the program reads as an empty cell
+}
+
+void SetShape(Collection& collection, const std::string& name) {
+    const int size = collection.size;
+    const std::size_t marker = name.find("-x");
+    if ((size == 6 || size == 12) && marker != std::string::npos && marker + 4 < name.size() &&
+        name[marker + 3] == 'y') {
+        collection.blockX = name[marker + 2] - '0';
+        collection.blockY = name[marker + 4] - '0';
+    } else if (size == 6 || size == 12) {
+        collection.blockX = size / 2;
+        collection.blockY = 2;
+    } else {
+        collection.blockX = static_cast<int>(std::lround(std::sqrt(size)));
+        collection.blockY = collection.blockX;
+    }
+}
+
+}  // namespace
+
+Collection ReadCollection(const std::filesystem::path& path) {
+    Collection collection;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const int size = static_cast<int>(std::lround(std::sqrt(line.size())));
+        if (size * size != static_cast<int>(line.size()) || size < 6 || size > kMaxSize ||
+            (collection.size != 0 && size != collection.size)) {
+            continue;
+        }
+        collection.size = size;
+        Cells cells{};
+        std::transform(line.begin(), line.end(), cells.begin(), CellValue);
+        collection.puzzles.push_back(cells);
+    }
+    SetShape(collection, path.filename().string());
+    return collection;
+}
+
+std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && name.find("-solutions") == std::string::npos) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace bench

@@ -1,0 +1,29 @@
+// Puzzle collections as the benchmarks read them: one puzzle per line of a *.txt file.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "grid/grid.h"
+
+namespace bench {
+
+using Cells = std::array<int, kMaxCells>;
+
+struct Collection {
+    int size = 0;
+    int blockX = 0;
+    int blockY = 0;
+    std::vector<Cells> puzzles;
+};
+
+// The puzzles of one file; empty when the file holds none of a size the program reads. A line's
+// length gives the size; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block
+// shape "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
+Collection ReadCollection(const std::filesystem::path& path);
+
+// The puzzle files of a folder in name order, the lists of solutions left out.
+std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& folder);
+
+}  // namespace bench

@@ -1,0 +1,45 @@
+// The search's view of a grid: the candidates of every cell and the places of every number in
+// every unit, kept consistent by propagation.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "strategies/bits.h"
+#include "strategies/search/any_shape/layout.h"
+
+namespace search::any_shape {
+
+inline constexpr std::size_t kMaxPlaces = static_cast<std::size_t>(kMaxUnits) * kMaxSize;
+
+// Only the entries of the grid's cells and units are used; LoadBoard and CopyBoard write all of
+// them, so a board is left uninitialised until then (a search makes one per branch).
+struct Board {
+    std::array<std::uint16_t, kMaxCells> candidates;  // a placed cell keeps its own number
+    // places[unit * size + k]: bit s is set when the unit's cell at slot s can hold, or holds,
+    // the number k + 1
+    std::array<std::uint16_t, kMaxPlaces> places;
+    std::array<std::uint8_t, kMaxCells> value;  // 0 while the cell is open
+    int open;                                   // cells still without a number
+};
+
+void CopyBoard(Board& to, const Board& from, const Layout& layout);
+
+// Sets up the board of a grid whose placed numbers are in 1 .. size and do not repeat in any
+// unit, and applies what they force. False when that leaves no completion.
+bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
+
+// Narrows an open cell to the candidates in `keep` and applies everything that forces: a cell
+// down to one candidate, or a number down to one place in a unit, gets that number. Only
+// numbers that no completion of the board can hold are removed, so the completions stay the
+// same. False when the board has no completion left.
+bool Restrict(Board& board, const Layout& layout, int cell, Mask keep);
+
+// Where a number's places in a block all lie in one row or column, no other cell of that line
+// can hold it, and the other way round: one sweep over every block's meeting with a row or a
+// column removes those numbers and propagates. Like Restrict, it keeps the completions, and
+// false means there is none.
+bool ApplyLockedCandidates(Board& board, const Layout& layout);
+
+}  // namespace search::any_shape

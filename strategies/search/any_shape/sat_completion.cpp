@@ -1,0 +1,171 @@
+#include "strategies/search/any_shape/sat_completion.h"
+
+#include <cadical.hpp>
+
+namespace search::any_shape {
+namespace {
+
+// Variable of "cell holds number", 0 when the number is not a candidate of the open cell.
+struct Variables {
+    std::array<std::array<int, kMaxSize>, kMaxCells> id{};
+    int count = 0;
+};
+
+void AddAtMostOne(CaDiCaL::Solver& solver, const int* lits, int n) {
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            solver.add(-lits[a]);
+            solver.add(-lits[b]);
+            solver.add(0);
+        }
+    }
+}
+
+void AddExactlyOne(CaDiCaL::Solver& solver, const int* lits, int n) {
+    for (int a = 0; a < n; ++a) {
+        solver.add(lits[a]);
+    }
+    solver.add(0);
+    AddAtMostOne(solver, lits, n);
+}
+
+void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, Variables& vars) {
+    std::array<int, kMaxSize> lits{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] != 0) {
+            continue;
+        }
+        int n = 0;
+        for (Mask m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
+            const int id = ++vars.count;
+            vars.id[cell][LowNumber(m) - 1] = id;
+            lits[n++] = id;
+        }
+        AddExactlyOne(solver, lits.data(), n);
+    }
+    for (int unit = 0; unit < layout.units; ++unit) {
+        for (int k = 0; k < layout.size; ++k) {
+            int n = 0;
+            bool placed = false;
+            for (int slot = 0; slot < layout.size; ++slot) {
+                const int cell = layout.unitCells[unit][slot];
+                if (board.value[cell] == k + 1) {
+                    placed = true;
+                } else if (vars.id[cell][k] != 0) {
+                    lits[n++] = vars.id[cell][k];
+                }
+            }
+            if (!placed) {
+                AddExactlyOne(solver, lits.data(), n);
+            }
+        }
+    }
+}
+
+// Reads the number of every open cell from the solver's model.
+void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+               const Variables& vars, std::array<std::uint8_t, kMaxCells>& model) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] != 0) {
+            continue;
+        }
+        for (int k = 0; k < layout.size; ++k) {
+            const int id = vars.id[cell][k];
+            if (id != 0 && solver.val(id) > 0) {
+                model[cell] = static_cast<std::uint8_t>(k + 1);
+                break;
+            }
+        }
+    }
+}
+
+// Lets the solver's first decision on each open cell be its smallest candidate, so that its
+// models start near the smallest completion. Measured on nearly empty 16 x 16 grids with partial
+// rows: without hints one took a second, with every decision starting at false another did;
+// with these hints both settle in tens of milliseconds. Hints steer the search, not the answer.
+void PreferSmallestNumbers(CaDiCaL::Solver& solver, const Layout& layout, const Variables& vars) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        for (int k = 0; k < layout.size; ++k) {
+            if (vars.id[cell][k] != 0) {
+                solver.phase(vars.id[cell][k]);
+                break;
+            }
+        }
+    }
+}
+
+// CaDiCaL's result of solve() when it found a model (20: proved there is none).
+constexpr int kSatisfiable = 10;
+
+// Whether the solver finds a model with a number below `number` in the open cell, asked
+// through a selector literal that is dropped afterwards; the model found is read into `model`.
+bool SmallerNumberPossible(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+                           const Variables& vars, int cell, int number, int& nextVar,
+                           std::array<std::uint8_t, kMaxCells>& model) {
+    std::array<int, kMaxSize> lits{};
+    int n = 0;
+    for (int k = 0; k + 1 < number; ++k) {
+        const int id = vars.id[cell][k];
+        if (id != 0 && solver.fixed(id) >= 0) {
+            lits[n++] = id;
+        }
+    }
+    if (n == 0) {
+        return false;
+    }
+    const int selector = ++nextVar;
+    solver.add(-selector);
+    for (int i = 0; i < n; ++i) {
+        solver.add(lits[i]);
+    }
+    solver.add(0);
+    solver.assume(selector);
+    const bool found = solver.solve() == kSatisfiable;
+    if (found) {
+        ReadModel(solver, board, layout, vars, model);
+    }
+    solver.add(-selector);
+    solver.add(0);
+    return found;
+}
+
+// The smallest number the open cell takes in any model that agrees with the cells settled so
+// far, given the current model; the cell is then fixed to it.
+int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+               const Variables& vars, int cell, int& nextVar,
+               std::array<std::uint8_t, kMaxCells>& model) {
+    while (SmallerNumberPossible(solver, board, layout, vars, cell, model[cell], nextVar, model)) {
+    }
+    const int number = model[cell];
+    solver.add(vars.id[cell][number - 1]);
+    solver.add(0);
+    return number;
+}
+
+}  // namespace
+
+bool SatSmallestCompletion(Board& board, const Layout& layout) {
+    CaDiCaL::Solver solver;
+    // Its remarks would go to standard output, in the middle of the report.
+    solver.set("quiet", 1);
+    Variables vars;
+    Encode(solver, board, layout, vars);
+    PreferSmallestNumbers(solver, layout, vars);
+    if (solver.solve() != kSatisfiable) {
+        return false;
+    }
+    std::array<std::uint8_t, kMaxCells> model{};
+    ReadModel(solver, board, layout, vars, model);
+    int nextVar = vars.count;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (board.value[cell] == 0) {
+            const int number = SettleCell(solver, board, layout, vars, cell, nextVar, model);
+            board.value[cell] = static_cast<std::uint8_t>(number);
+            board.candidates[cell] = static_cast<std::uint16_t>(NumberBit(number));
+        }
+    }
+    board.open = 0;
+    return true;
+}
+
+}  // namespace search::any_shape

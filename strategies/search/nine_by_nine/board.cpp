@@ -1,0 +1,253 @@
+#include "strategies/search/nine_by_nine/board.h"
+
+#include <bit>
+
+#include "strategies/search/nine_by_nine/layout.h"
+#include "strategies/search/nine_by_nine/locked_candidates.h"
+#include "strategies/search/nine_by_nine/single_places.h"
+
+namespace search::nine {
+namespace {
+
+// Every cell that shares a unit with a cell of `cells`, those cells included when they see each
+// other.
+Cells PeersOf(Cells cells) {
+    Cells peers{};
+    for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
+        peers = peers | kPeersOfLowBit[std::countr_zero(m)];
+    }
+    for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
+        peers = peers | kPeersOfHighBit[std::countr_zero(m)];
+    }
+    return peers;
+}
+
+// Takes one from the candidate counts of the cells of `lost`, which must all have one to lose.
+void Uncount(Board& board, Cells lost) {
+    Cells borrow = lost;
+    for (Cells& bit : board.count) {
+        const Cells was = bit;
+        bit = {was.low ^ borrow.low, was.high ^ borrow.high};
+        borrow = Without(borrow, was);
+    }
+}
+
+// Takes the number k + 1 from the peers of the open cells of `cells`, which are to get it, and
+// returns in `lost` the peers that had it. False when two of the cells share a unit, or one of
+// them can no longer hold the number: then no completion gives them all the number.
+[[gnu::always_inline]] inline bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
+    const Cells peers = PeersOf(cells);
+    Cells& own = board.places[k];
+    if (Any(cells & peers) || Any(Without(cells, own))) {
+        return false;
+    }
+    lost = own & peers;
+    Uncount(board, lost);
+    own = Without(own, peers);
+    return true;
+}
+
+// Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
+// takes that number from their peers, all at once; false as for ClearPeers.
+bool AssignOnly(Board& board, int k, Cells cells) {
+    Cells lost{};
+    if (!ClearPeers(board, k, cells, lost)) {
+        return false;
+    }
+    board.open = Without(board.open, cells);
+    // Only the peers' losses can leave a unit with one place for the number.
+    board.changed |= static_cast<std::uint32_t>(Any(lost)) << k;
+    return true;
+}
+
+// The same for open cells that may hold other candidates, which they lose.
+bool AssignAll(Board& board, int k, Cells cells) {
+    Cells lost{};
+    if (!ClearPeers(board, k, cells, lost)) {
+        return false;
+    }
+    // The other numbers of the cells lose them; the cells' own number changes only by `lost`.
+    std::uint32_t others = 0;
+    for (int n = 0; n < 9; ++n) {
+        Cells& p = board.places[n];
+        others |= static_cast<std::uint32_t>(Any(p & cells)) << n;
+        p = Without(p, cells);
+    }
+    board.places[k] = board.places[k] | cells;
+    board.open = Without(board.open, cells);
+    const std::uint32_t self = 1U << k;
+    board.changed |= (others & ~self) | (Any(lost) ? self : 0);
+    return true;
+}
+
+// Gives every open cell left with one candidate its number. False at a cell without candidates.
+bool PlaceNakedSingles(Board& board, bool& placed) {
+    const auto& c = board.count;
+    const Cells many = c[1] | c[2] | c[3];
+    if (Any(Without(board.open, c[0] | many))) {
+        return false;
+    }
+    const Cells single = Without(board.open & c[0], many);
+    placed = Any(single);
+    if (!placed) {
+        return true;
+    }
+    // A cell of `single` is in the places of its one number only, and giving the others their
+    // numbers leaves those places alone, so the numbers are handled one after the other.
+    // Which numbers have any: found without a branch per number, which would be mispredicted.
+    std::uint32_t numbers = 0;
+    for (int k = 0; k < 9; ++k) {
+        numbers |= static_cast<std::uint32_t>(Any(single & board.places[k])) << k;
+    }
+    for (; numbers != 0; numbers &= numbers - 1) {
+        const int k = std::countr_zero(numbers);
+        if (!AssignOnly(board, k, single & board.places[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Gives every open cell that is the only place of a number in a unit that number, for the
+// numbers whose places changed; `placed` tells whether there was any. False when a unit has no
+// place for a number, or two numbers need the same cell.
+bool PlaceHiddenSingles(Board& board, bool& placed) {
+    std::uint32_t look = board.changed;
+    board.changed = 0;
+    for (; look != 0; look &= look - 1) {
+        const int k = std::countr_zero(look);
+        Cells single{};
+        if (!SinglePlaces(board.places[k], single)) {
+            return false;
+        }
+        single = single & board.open;
+        if (Any(single)) {
+            placed = true;
+            if (!AssignAll(board, k, single)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Takes `rest` from the places of number k + 1.
+void Remove(Board& board, int k, Cells rest) {
+    Cells& p = board.places[k];
+    Uncount(board, p & rest);
+    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
+    p = Without(p, rest);
+}
+
+bool Propagate(Board& board) {
+    for (;;) {
+        bool placed = false;
+        if (!PlaceNakedSingles(board, placed)) {
+            return false;
+        }
+        if (placed) {
+            continue;  // the cheap look first, until it finds nothing
+        }
+        if (!PlaceHiddenSingles(board, placed)) {
+            return false;
+        }
+        if (!placed) {
+            return true;  // nothing changed since the last look for naked singles
+        }
+    }
+}
+
+}  // namespace
+
+bool LoadBoard(Board& board, const int* puzzle) {
+    board.places.fill(kAllCells);
+    board.open = kAllCells;
+    board.changed = 0x1FF;
+    board.count = {kAllCells, Cells{}, Cells{}, kAllCells};  // 9 = 1 + 8
+    std::array<Cells, 9> given{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] > 0) {
+            given[puzzle[cell] - 1] = given[puzzle[cell] - 1] | CellSet(cell);
+        }
+    }
+    for (int k = 0; k < 9; ++k) {
+        if (!AssignAll(board, k, given[k])) {
+            return false;
+        }
+    }
+    return Propagate(board);
+}
+
+bool Place(Board& board, int cell, int k) {
+    return AssignAll(board, k, CellSet(cell)) && Propagate(board);
+}
+
+bool Drop(Board& board, int cell, int k) {
+    Remove(board, k, CellSet(cell));
+    return Propagate(board);
+}
+
+bool ApplyLockedCandidates(Board& board) {
+    for (int k = 0; k < 9; ++k) {
+        const Cells out = LockedOut(board.places[k]);
+        if (Any(out)) {
+            Remove(board, k, out);
+        }
+    }
+    return Propagate(board);
+}
+
+int FirstOpenCell(const Board& board) {
+    return Any(board.open) ? FirstCell(board.open) : 81;
+}
+
+namespace {
+
+// The first cell of a non-empty set with the most open peers. Measured for the count to two on
+// the cells with two candidates: branching where most open cells see the choice makes the tree
+// smallest (forum 1905: 106 branches per puzzle against 170 for the first such cell, 125 for the
+// one with the most such peers, 213 for the fewest open peers).
+int MostSeenCell(const Board& board, Cells cells) {
+    int best = 81;
+    int most = -1;
+    for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfLowBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, false) : best;
+        most = seen > most ? seen : most;
+    }
+    for (std::uint64_t m = cells.high; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int seen = CountCells(kPeersOfHighBit[bit] & board.open);
+        best = seen > most ? CellAt(bit, true) : best;
+        most = seen > most ? seen : most;
+    }
+    return best;
+}
+
+}  // namespace
+
+int FewestCandidatesCell(const Board& board) {
+    // Propagation leaves no open cell with fewer than two; most often one has two.
+    for (int n = 2; n <= 9; ++n) {
+        Cells match = board.open;
+        for (int i = 0; i < 4; ++i) {
+            match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
+        }
+        if (Any(match)) {
+            return MostSeenCell(board, match);
+        }
+    }
+    return 81;
+}
+
+Mask CandidatesOf(const Board& board, int cell) {
+    const Cells one = CellSet(cell);
+    Mask m = 0;
+    for (int k = 0; k < 9; ++k) {
+        m |= static_cast<Mask>(Any(board.places[k] & one)) << k;
+    }
+    return m;
+}
+
+}  // namespace search::nine

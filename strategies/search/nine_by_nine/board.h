@@ -1,0 +1,51 @@
+// The search's board for 9 x 9 grids with 3 x 3 blocks: for every number the set of cells that can
+// hold it, one bit per cell, so that a few word operations handle all cells at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "strategies/bits.h"
+#include "strategies/search/nine_by_nine/cell_set.h"
+
+namespace search::nine {
+
+// Small enough to copy at every branch.
+struct Board {
+    // places[k]: the cells that can hold the number k + 1; a placed cell is in the set of its own
+    // number only.
+    std::array<Cells, 9> places;
+    Cells open;  // cells still without a number
+    // Per open cell its number of candidates, bit-sliced: bit i of the count is in count[i].
+    std::array<Cells, 4> count;
+    // Bit k: the places of number k + 1 changed since they were last searched for single places.
+    std::uint32_t changed;
+};
+
+// Sets up the board of a grid whose placed numbers are in 1 .. 9 and do not repeat in any unit,
+// and applies what they force. False when that leaves no completion.
+bool LoadBoard(Board& board, const int* puzzle);
+
+// Gives an open cell one of its candidates, or takes one from it, and applies everything that
+// forces: a cell down to one candidate, or a number down to one place in a unit, gets that
+// number. Only numbers that no completion of the board can hold are removed, so the completions
+// stay the same. False when the board has no completion left.
+bool Place(Board& board, int cell, int k);
+bool Drop(Board& board, int cell, int k);
+
+// Where a number's places in a block all lie in one row or column, no other cell of that line
+// can hold it, and the other way round: one sweep over every number and every meeting of a
+// block with a line, then propagation. Keeps the completions; false means there is none.
+bool ApplyLockedCandidates(Board& board);
+
+// The first open cell in index order, 81 when every cell is placed.
+int FirstOpenCell(const Board& board);
+
+// An open cell with the fewest candidates, among those the first with the most open peers; 81
+// when every cell is placed.
+int FewestCandidatesCell(const Board& board);
+
+// The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
+Mask CandidatesOf(const Board& board, int cell);
+
+}  // namespace search::nine

@@ -1,0 +1,76 @@
+// Sets of cells of a 9 x 9 grid with 3 x 3 blocks, one bit per cell in two 64-bit words: the
+// first holds the bands of rows 0-2 and 3-5 in its two halves, the second the band of rows 6-8.
+// Within a band's 27 bits, bit 9 * i + j is the cell in the band's row i and column j. Cell index
+// order is thus the order of the bits, which is the order the search branches in, and most set
+// operations are two word operations.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace search::nine {
+
+using Band = std::uint32_t;  // the 27 cells of a band
+
+struct Cells {
+    std::uint64_t low;   // bands 0 and 1, at bits 0 and 32
+    std::uint64_t high;  // band 2
+};
+
+inline constexpr Band kFullBand = (Band{1} << 27) - 1;
+
+inline constexpr int BandOf(int cell) {
+    return cell / 27;
+}
+inline constexpr Band BitOf(int cell) {
+    return Band{1} << (cell % 27);
+}
+
+inline constexpr Cells FromBands(Band b0, Band b1, Band b2) {
+    return {std::uint64_t{b0} | std::uint64_t{b1} << 32, std::uint64_t{b2}};
+}
+inline constexpr Cells CellSet(int cell) {
+    const int band = BandOf(cell);
+    return FromBands(band == 0 ? BitOf(cell) : 0, band == 1 ? BitOf(cell) : 0,
+                     band == 2 ? BitOf(cell) : 0);
+}
+
+inline constexpr Cells kAllCells = FromBands(kFullBand, kFullBand, kFullBand);
+
+inline constexpr Cells operator&(Cells a, Cells b) {
+    return {a.low & b.low, a.high & b.high};
+}
+inline constexpr Cells operator|(Cells a, Cells b) {
+    return {a.low | b.low, a.high | b.high};
+}
+// The cells of `a` outside `b`.
+inline constexpr Cells Without(Cells a, Cells b) {
+    return {a.low & ~b.low, a.high & ~b.high};
+}
+inline constexpr bool Any(Cells a) {
+    return (a.low | a.high) != 0;
+}
+inline constexpr bool Has(Cells a, int cell) {
+    return Any(a & CellSet(cell));
+}
+// The number of cells of a set, counted without the popcount instruction, which x86-64 before
+// its second level lacks (std::popcount then calls the runtime library).
+inline constexpr int CountCells(Cells a) {
+    const auto pairs = [](std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555U;
+        x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+        return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;  // per byte at most 8
+    };
+    return static_cast<int>(((pairs(a.low) + pairs(a.high)) * 0x0101010101010101U) >> 56);
+}
+// The cell of bit `bit` of the first word, or of the second when `inHigh`.
+inline constexpr int CellAt(int bit, bool inHigh) {
+    return inHigh ? 54 + bit : (bit >> 5) * 27 + (bit & 31);
+}
+// The first cell of a non-empty set.
+inline constexpr int FirstCell(Cells a) {
+    return a.low != 0 ? CellAt(std::countr_zero(a.low), false)
+                      : CellAt(std::countr_zero(a.high), true);
+}
+
+}  // namespace search::nine

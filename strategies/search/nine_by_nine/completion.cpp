@@ -1,0 +1,83 @@
+#include "strategies/search/nine_by_nine/completion.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "strategies/search/nine_by_nine/board.h"
+
+namespace search::nine {
+namespace {
+
+struct Engine {
+    using Board = nine::Board;
+    static int Cell(int cell) { return cell == 81 ? kNoCell : cell; }
+    [[nodiscard]] static int FirstOpenCell(const Board& board) {
+        return Cell(nine::FirstOpenCell(board));
+    }
+    [[nodiscard]] static int FewestCandidatesCell(const Board& board) {
+        return Cell(nine::FewestCandidatesCell(board));
+    }
+    [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
+    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+        return nine::CandidatesOf(board, cell);
+    }
+    static bool Place(Board& board, int cell, int k) { return nine::Place(board, cell, k); }
+    static bool Drop(Board& board, int cell, int k) { return nine::Drop(board, cell, k); }
+    static void Copy(Board& to, const Board& from) { to = from; }
+};
+
+// The numbers of a completed board, read number by number: each has its nine cells as places.
+void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
+    for (int k = 0; k < 9; ++k) {
+        const auto number = static_cast<std::uint8_t>(k + 1);
+        for (std::uint64_t m = board.places[k].low; m != 0; m &= m - 1) {
+            numbers[CellAt(std::countr_zero(m), false)] = number;
+        }
+        for (std::uint64_t m = board.places[k].high; m != 0; m &= m - 1) {
+            numbers[CellAt(std::countr_zero(m), true)] = number;
+        }
+    }
+}
+
+// Branches of the search in cell order before the count takes over (at most a 25th of the
+// budget, so that small budgets, as in the tests, go to the count at once). Measured on the
+// forum, 17-clue and magictour collections: with 60, the forum 1905 mean was 6 % slower (the
+// count must prove a second completion absent, which the cell order need not); with 200 or 400,
+// 3-5 % faster there, but the slowest puzzles of every collection took 1.1-2.8 times as long.
+constexpr long kCellOrderFirst = 100;
+
+}  // namespace
+
+Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
+    Board board;
+    if (!LoadBoard(board, puzzle)) {
+        return Outcome::kNone;
+    }
+    if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
+        return Outcome::kNone;
+    }
+    const Outcome outcome =
+        SearchSmallestCompletion(Engine{}, board, std::min(kCellOrderFirst, budget / 25), budget);
+    if (outcome == Outcome::kFound) {
+        ReadNumbers(board, numbers);
+    }
+    return outcome;
+}
+
+int CountGridCompletions(const int* puzzle, int limit, long budget) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] > 9) {
+            return 0;
+        }
+    }
+    // Loading fails on a number twice in a unit as on any contradiction.
+    Board board;
+    if (!LoadBoard(board, puzzle)) {
+        return 0;
+    }
+    Board first;
+    int found = 0;
+    return CountCompletions(Engine{}, board, limit, budget, found, first) ? found : -1;
+}
+
+}  // namespace search::nine

@@ -1,0 +1,22 @@
+// The smallest completion of a 9 x 9 grid with 3 x 3 blocks, on the board of that shape.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "strategies/search/branching.h"
+
+namespace search::nine {
+
+// The smallest valid completion of a grid whose filled cells hold numbers 1 .. 9 that repeat in
+// no unit: kFound with the numbers of all 81 cells in `numbers`, kNone, or kGaveUp when the
+// branches of `budget` did not settle it.
+Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers);
+
+// The number of valid completions of a 9 x 9 grid with 3 x 3 blocks (empty cells <= 0), counted
+// up to `limit` (at least 1) on the cells with the fewest candidates: 0 when a filled cell holds
+// a value above 9, a number repeats in a unit or there is no completion; -1 when `budget`
+// branches did not settle it. Like the search, it keeps no state that another thread could see.
+int CountGridCompletions(const int* puzzle, int limit, long budget);
+
+}  // namespace search::nine

@@ -1,0 +1,51 @@
+// The geometry of a 9 x 9 grid with 3 x 3 blocks as cell sets (cell_set.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "strategies/search/nine_by_nine/cell_set.h"
+
+namespace search::nine {
+
+// One bit in each of a band's rows: times a set of columns, those columns in all three rows.
+inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
+
+// Every cell that shares a row, a column or a block with `cell`, the cell itself left out.
+inline constexpr std::array<Cells, 81> kPeers = [] {
+    std::array<Cells, 81> peers{};
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int other = 0; other < 81; ++other) {
+            const int r = cell / 9;
+            const int c = cell % 9;
+            const int ro = other / 9;
+            const int co = other % 9;
+            const bool sameBlock = r / 3 == ro / 3 && c / 3 == co / 3;
+            if (other != cell && (r == ro || c == co || sameBlock)) {
+                peers[cell] = peers[cell] | CellSet(other);
+            }
+        }
+    }
+    return peers;
+}();
+
+// The same by the bit of the cell in the first or the second word of a cell set, so that a set's
+// peers need no conversion to cell indices (bits that stand for no cell have none).
+inline constexpr std::array<Cells, 64> kPeersOfLowBit = [] {
+    std::array<Cells, 64> peers{};
+    for (int bit = 0; bit < 64; ++bit) {
+        if ((bit & 31) < 27) {
+            peers[bit] = kPeers[CellAt(bit, false)];
+        }
+    }
+    return peers;
+}();
+inline constexpr std::array<Cells, 27> kPeersOfHighBit = [] {
+    std::array<Cells, 27> peers{};
+    for (int bit = 0; bit < 27; ++bit) {
+        peers[bit] = kPeers[CellAt(bit, true)];
+    }
+    return peers;
+}();
+
+}  // namespace search::nine

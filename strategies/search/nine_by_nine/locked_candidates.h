@@ -1,0 +1,15 @@
+// Locked candidates on a 9 x 9 grid with 3 x 3 blocks, for one number at a time: where its places
+// in a block all lie in one row or column, the rest of that line cannot hold it, and where its
+// places in a line all lie in one block, the rest of that block cannot.
+#pragma once
+
+#include "strategies/search/nine_by_nine/cell_set.h"
+
+namespace search::nine {
+
+// The places of a number, among `places`, that those two rules rule out, found for every
+// meeting of a block with a line at once with word operations. Every completion that keeps to
+// `places` keeps to what is left.
+Cells LockedOut(Cells places);
+
+}  // namespace search::nine

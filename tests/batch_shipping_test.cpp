@@ -1,0 +1,73 @@
+// What a user gets of sudoku-batch beyond the program: its manual page, installed beside the
+// program, and the README's examples, which are real runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "read_file.h"
+#include "run_command.h"
+#include "run_program.h"
+
+namespace {
+
+const std::string kManPage = SUDOKU_SOURCE_DIR "/man/sudoku-batch.1";
+
+TEST(BatchManPage, GroffReadsItWithoutWarnings) {
+    const std::string groff = SUDOKU_GROFF;
+    if (groff.empty()) {
+        GTEST_SKIP() << "groff not found when the build was configured";
+    }
+    const CommandRun run = RunCommand(ShellQuoted(groff) + " -man -ww -z " + ShellQuoted(kManPage));
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.exitStatus, 0);
+}
+
+TEST(BatchManPage, HasTheUsualSections) {
+    const std::string page = ReadFile(kManPage);
+    for (const char* heading : {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n",
+                                ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n", ".SH EXAMPLES\n"}) {
+        EXPECT_NE(page.find(heading), std::string::npos) << heading;
+    }
+}
+
+TEST(BatchInstall, ProgramAndManPageUnderThePrefix) {
+    const TempDir prefix;
+    const CommandRun install =
+        RunCommand(ShellQuoted(SUDOKU_CMAKE_COMMAND) + " --install " +
+                   ShellQuoted(SUDOKU_BINARY_DIR) + " --prefix " + ShellQuoted(prefix.path()));
+    ASSERT_EQ(install.exitStatus, 0) << install.output;
+    EXPECT_EQ(ReadFile(prefix.path() + "/share/man/man1/sudoku-batch.1"), ReadFile(kManPage));
+    const CommandRun installed = RunCommand("cd " + ShellQuoted(SUDOKU_SOURCE_DIR) + " && " +
+                                            ShellQuoted(prefix.path() + "/bin/sudoku-batch") +
+                                            " --check examples/collection.lines");
+    EXPECT_EQ(installed.exitStatus, 0) << installed.output;
+    EXPECT_EQ(installed.output, RunCommand("cd " + ShellQuoted(SUDOKU_SOURCE_DIR) + " && " +
+                                           ShellQuoted(SUDOKU_BATCH_EXECUTABLE) +
+                                           " --check examples/collection.lines")
+                                    .output);
+}
+
+// Every "$ sudoku-batch ..." example of the README's section, run from the checkout, prints
+// the lines shown under it.
+TEST(BatchReadme, ExamplesAreRealRuns) {
+    const std::string readme = ReadFile(SUDOKU_SOURCE_DIR "/README.md");
+    const std::string prompt = "$ sudoku-batch";
+    int examples = 0;
+    for (std::size_t at = readme.find(prompt); at != std::string::npos;
+         at = readme.find(prompt, at + 1)) {
+        const std::size_t lineEnd = readme.find('\n', at);
+        const std::string command = readme.substr(at + 2 + 12, lineEnd - at - 14);
+        const std::size_t blockEnd = readme.find("```\n", lineEnd);
+        const std::size_t nextPrompt = readme.find("\n$ ", lineEnd);
+        const std::size_t shownEnd =
+            std::min(blockEnd, nextPrompt == std::string::npos ? blockEnd : nextPrompt + 1);
+        const std::string shown = readme.substr(lineEnd + 1, shownEnd - lineEnd - 1);
+        const CommandRun run = RunCommand("cd " + ShellQuoted(SUDOKU_SOURCE_DIR) + " && " +
+                                          ShellQuoted(SUDOKU_BATCH_EXECUTABLE) + command);
+        EXPECT_EQ(run.output, shown) << prompt << command;
+        ++examples;
+    }
+    EXPECT_GE(examples, 3);
+}
+
+}  // namespace
