@@ -22,10 +22,10 @@ struct SolveCounters {
     int bruteForceAttempts = 0;
 };
 
-enum class PhaseOneOutcome { kDeadEnd, kFilled, kStalled };
+enum class PhasesOutcome { kDeadEnd, kFilled, kStalled };
 
 // Sweeps with phase 1 until a sweep places nothing or meets a cell without candidates.
-PhaseOneOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
+PhasesOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
     bool error = false;
     while (FillSingleCandidates(grid, error)) {
         ++counters.phase1Iterations;
@@ -37,18 +37,20 @@ PhaseOneOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
     }
     ++counters.phase1Iterations;
     if (error) {
-        return PhaseOneOutcome::kDeadEnd;
+        return PhasesOutcome::kDeadEnd;
     }
     if (CheckFilled(grid.Cells(), grid.Size())) {
-        return PhaseOneOutcome::kFilled;
+        return PhasesOutcome::kFilled;
     }
     WriteMessage("Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
                  counters.phase1Iterations, "\n");
-    return PhaseOneOutcome::kStalled;
+    return PhasesOutcome::kStalled;
 }
 
 // Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
 bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
+    // Phase 1 has stalled: from here on the phases come back to grids that change little.
+    grid.KeepNotes();
     const bool secondPlaced = FillSolePlaces(grid);
     ++counters.phase2Iterations;
     if (secondPlaced) {
@@ -72,11 +74,24 @@ bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
     return false;
 }
 
-bool RunSearch(PhaseGrid& grid, SolveCounters& counters) {
+// The three phases from phase 1 entry until the grid is full, a cell has no candidates, or none
+// of them places a number. While they run, the cells are written only through `grid`, which
+// keeps their bit sets and notes from one phase to the next.
+PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters) {
+    PhaseGrid grid(puzzle, size);
+    for (;;) {
+        const PhasesOutcome outcome = RunPhaseOne(grid, counters);
+        if (outcome != PhasesOutcome::kStalled || !RunPhasesTwoAndThree(grid, counters)) {
+            return outcome;
+        }
+    }
+}
+
+bool RunSearch(int* puzzle, int size, SolveCounters& counters) {
     std::printf("Before brute force:\n");
     ++counters.bruteForceAttempts;
-    PrintPuzzle(grid.Cells(), grid.Size());
-    if (grid.Rewrite(BruteForceRecursive)) {
+    PrintPuzzle(puzzle, size);
+    if (BruteForceRecursive(puzzle, size)) {
         std::printf("Solved by recursive brute force.\n");
         return true;
     }
@@ -87,27 +102,25 @@ bool RunSearch(PhaseGrid& grid, SolveCounters& counters) {
 }  // namespace
 
 void SolvePuzzle(int* puzzle, int size) {
-    // From here on the cells are read and written only through `grid`, which keeps the phases'
-    // bit sets of the units from one call to the next.
-    PhaseGrid grid(puzzle, size);
     SolveCounters counters;
     for (;;) {
-        switch (RunPhaseOne(grid, counters)) {
-            case PhaseOneOutcome::kDeadEnd:
+        switch (RunPhases(puzzle, size, counters)) {
+            case PhasesOutcome::kDeadEnd:
                 std::printf("Found cell with no valid numbers ");
                 std::printf("Puzzle is buggered...ooops\n");
                 return;
-            case PhaseOneOutcome::kFilled:
+            case PhasesOutcome::kFilled:
                 WriteMessage("Puzzle filled after ", counters.pass, " passes ",
                              counters.phase1Iterations, " phase 1 iterations ",
                              counters.phase2Iterations, " phase 2 iterations ",
                              counters.phase3Iterations, " phase 3 iterations ",
                              counters.bruteForceAttempts, " brute force attempts\n");
                 return;
-            case PhaseOneOutcome::kStalled:
+            case PhasesOutcome::kStalled:
                 break;
         }
-        if (!RunPhasesTwoAndThree(grid, counters) && !RunSearch(grid, counters)) {
+        // The phases' grid has ended: the search writes the cells as it likes.
+        if (!RunSearch(puzzle, size, counters)) {
             return;
         }
     }

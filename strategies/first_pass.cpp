@@ -17,6 +17,10 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
     for (int r = 0; r < grid.Size(); ++r) {
         const int firstBlock = grid.FirstBlockOfRow(r);
         Mask open = grid.MayHaveOneCandidate(r);
+        // The cells examined since the row last changed, less those without candidates, have
+        // two or more: they are noted at the end of the row.
+        Mask examined = open;
+        Mask none = 0;
         while (open != 0) {
             const int c = LowNumber(open) - 1;
             const int block = firstBlock + grid.BlockColumn(c);
@@ -24,17 +28,21 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
             open = ClearLowBit(open);
             // Most cells have two or more candidates; one test sends the others aside.
             if (ClearLowBit(candidates) != 0) {
-                grid.NoteSeveralCandidates(r, c);
-            } else if (candidates == 0) {
+                continue;
+            }
+            if (candidates == 0) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
+                none |= Mask{1} << c;
             } else {
-                grid.Place(r, c, block, LowNumber(candidates));
+                grid.Place(r, c, LowNumber(candidates));
                 ++placed;
                 // The rest of the row has lost a candidate.
                 open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);
+                examined = open;
             }
         }
+        grid.NoteSeveralCandidates(r, examined & ~none);
     }
     return placed > 0;
 }

@@ -20,13 +20,15 @@ Mask SolePlaced(const std::array<Mask, kMaxSize>& candidates, int count) {
 // Scans the numbers of block (bx, by) in ascending order. A number's possible places are the
 // block's empty cells whose row and column both lack it. Writing a number fills one cell and
 // adds only that number to its units, so the candidates taken when the block is reached stay
-// right for every later number; only the filled cell drops out of their places.
-bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
+// right for every later number; only the filled cell drops out of their places. `unplaced`
+// receives the numbers left without a single place when the scan ends.
+bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, Mask& unplaced) {
     const int width = grid.BlockWidth();
     const int height = grid.BlockHeight();
     const int block = by * height + bx;
     // The numbers not yet scanned and not in the block.
     Mask numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
+    unplaced = 0;
     if ((numbers & ~grid.NotSolePlaced(block)) == 0) {
         return false;
     }
@@ -62,7 +64,7 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
             ++n;
         }
         const int slot = slots[n];
-        grid.Place(top + slot / width, left + slot % width, block, number);
+        grid.Place(top + slot / width, left + slot % width, number);
         changed = true;
         // The filled cell drops out, and the numbers up to this one have been scanned, with no
         // single place at the time.
@@ -74,7 +76,7 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by) {
             candidates[k] &= numbers;
         }
     }
-    grid.NoteNotSolePlaced(block, numbers);
+    unplaced = numbers;
     return changed;
 }
 
@@ -89,7 +91,9 @@ bool FillSolePlaces(PhaseGrid& grid) {
     bool changed = false;
     for (int by = 0; by < grid.BlockWidth(); ++by) {
         for (int bx = 0; bx < grid.BlockHeight(); ++bx) {
-            changed |= FillSolePlacesInBlock(grid, bx, by);
+            Mask unplaced = 0;
+            changed |= FillSolePlacesInBlock(grid, bx, by, unplaced);
+            grid.NoteNotSolePlaced(by * grid.BlockHeight() + bx, unplaced);
         }
     }
     return changed;

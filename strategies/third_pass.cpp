@@ -7,12 +7,12 @@ namespace {
 // Writes into the empty cell (r, c) the smallest number 1 .. size that its unit, holding
 // `present`, lacks. A unit with one empty cell holds at most size - 1 numbers, so one is always
 // missing.
-bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, int block, Mask present) {
+bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, Mask present) {
     const Mask missing = AllNumbers(grid.Size()) & ~present;
     if (missing == 0) {
         return false;
     }
-    grid.Place(r, c, block, LowNumber(missing));
+    grid.Place(r, c, LowNumber(missing));
     return true;
 }
 
@@ -22,19 +22,29 @@ bool FillRows(PhaseGrid& grid) {
         const Mask empty = grid.EmptyInRow(r);
         if (HasOneBit(empty)) {
             const int c = LowNumber(empty) - 1;
-            changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.RowNumbers(r));
+            changed |= PlaceSmallestMissing(grid, r, c, grid.RowNumbers(r));
         }
     }
     return changed;
 }
 
 bool FillColumns(PhaseGrid& grid) {
+    // The columns with exactly one empty cell, counted over the rows (seen once, seen twice).
+    // Filling a column's cell changes no other column's count.
+    Mask once = 0;
+    Mask twice = 0;
+    for (int r = 0; r < grid.Size(); ++r) {
+        twice |= once & grid.EmptyInRow(r);
+        once |= grid.EmptyInRow(r);
+    }
     bool changed = false;
-    for (int c = 0; c < grid.Size(); ++c) {
-        const Mask empty = grid.EmptyInCol(c);
-        if (HasOneBit(empty)) {
-            const int r = LowNumber(empty) - 1;
-            changed |= PlaceSmallestMissing(grid, r, c, grid.BlockOf(r, c), grid.ColNumbers(c));
+    for (Mask columns = once & ~twice; columns != 0; columns = ClearLowBit(columns)) {
+        const int c = LowNumber(columns) - 1;
+        for (int r = 0; r < grid.Size(); ++r) {
+            if ((grid.EmptyInRow(r) & (Mask{1} << c)) != 0) {
+                changed |= PlaceSmallestMissing(grid, r, c, grid.ColNumbers(c));
+                break;
+            }
         }
     }
     return changed;
@@ -42,21 +52,28 @@ bool FillColumns(PhaseGrid& grid) {
 
 // The block (bx, by) with its one empty cell, if it has exactly one.
 bool FillBlock(PhaseGrid& grid, int bx, int by) {
-    const int block = by * grid.BlockHeight() + bx;
-    if (grid.EmptyCountInBlock(block) != 1) {
-        return false;
-    }
     const int width = grid.BlockWidth();
-    const int left = bx * width;
     const int top = by * grid.BlockHeight();
+    const int left = bx * width;
+    int emptyRow = -1;
+    Mask emptyColumns = 0;
     for (int r = top; r < top + grid.BlockHeight(); ++r) {
         const Mask empty = (grid.EmptyInRow(r) >> left) & AllNumbers(width);
-        if (empty != 0) {
-            return PlaceSmallestMissing(grid, r, left + LowNumber(empty) - 1, block,
-                                        grid.BlockNumbers(block));
+        if (empty == 0) {
+            continue;
         }
+        if (emptyRow >= 0 || !HasOneBit(empty)) {
+            return false;  // a second empty cell
+        }
+        emptyRow = r;
+        emptyColumns = empty;
     }
-    return false;
+    if (emptyRow < 0) {
+        return false;
+    }
+    const int block = by * grid.BlockHeight() + bx;
+    return PlaceSmallestMissing(grid, emptyRow, left + LowNumber(emptyColumns) - 1,
+                                grid.BlockNumbers(block));
 }
 
 }  // namespace

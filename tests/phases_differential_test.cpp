@@ -3,6 +3,7 @@
 // of every block shape, valid or not.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 
@@ -73,8 +74,9 @@ TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kBlockShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
-// The solve loop keeps one PhaseGrid for the whole solve: its bit sets must stay true through
-// every phase and through a rewrite of the cells by something else (the search, in the loop).
+// The solve loop keeps one PhaseGrid while the phases run: its bit sets and notes must stay true
+// through every phase, and a new one must start from cells written by something else (the
+// search, in the loop).
 class PhasesOnOneGrid : public testing::TestWithParam<BlockShape> {};
 
 TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
@@ -90,27 +92,37 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
         Cells expected = RandomSolvedGrid(shape, random);
         EmptyCells(expected, size, share(random), i % 2 == 0, random);
         Cells actual = expected;
-        PhaseGrid grid(actual.data(), size);
+        std::optional<PhaseGrid> grid(std::in_place, actual.data(), size);
+        const bool keepNotes = i % 4 != 0;
+        if (keepNotes) {
+            grid->KeepNotes();
+        }
         for (int round = 0; round < 3 * kRounds; ++round) {
             const PhaseOneCall want = CallPhaseOne(ReferenceFirstPass, expected, size);
             testing::internal::CaptureStdout();
             bool error = false;
-            const bool placed = FillSingleCandidates(grid, error);
+            const bool placed = FillSingleCandidates(*grid, error);
             const PhaseOneCall got{placed, error, testing::internal::GetCapturedStdout()};
             ASSERT_EQ(got.placed, want.placed);
             ASSERT_EQ(got.error, want.error);
             ASSERT_EQ(got.printed, want.printed);
-            ASSERT_EQ(FillSolePlaces(grid), ReferenceSecondPass(expected.data(), size));
+            ASSERT_EQ(FillSolePlaces(*grid), ReferenceSecondPass(expected.data(), size));
             const bool wantThird = ReferenceThirdPass(expected.data(), size);
-            ASSERT_EQ(FillLastEmptyCells(grid), wantThird);
+            ASSERT_EQ(FillLastEmptyCells(*grid), wantThird);
             ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size));
             thirdPlacements += wantThird ? 1 : 0;
-            // Most rounds build on the notes the grid keeps between phases; some rewrite a cell.
+            // Most rounds build on the notes the grid keeps between phases; some rewrite a cell
+            // between two grids.
             if (round % 3 == 2) {
                 const int cell = anyCell(random);
                 const int value = anyValue(random);
+                grid.reset();
                 expected[cell] = value;
-                grid.Rewrite([&](int* cells, int /*size*/) { return cells[cell] = value; });
+                actual[cell] = value;
+                grid.emplace(actual.data(), size);
+                if (keepNotes) {
+                    grid->KeepNotes();
+                }
             }
         }
     }
