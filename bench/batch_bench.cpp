@@ -3,10 +3,9 @@
 // benchmark per collection and count of jobs. Its figures set beside solve_bench's in-process ones
 // show what reading, writing and the threads cost or gain.
 //
-// The collections are the *.txt files of a folder, one puzzle per line: --puzzles=DIR, else the
-// environment variable SUDOKU_PUZZLES, else ../shared/puzzles beside the checkout. A 6 x 6 or
-// 12 x 12 file names its block shape "-x<width>y<height>" in its file name; other files of those
-// sizes are left out.
+// The collections are the *.txt files of a folder, one puzzle per line, found as for solve_bench
+// (bench/collection.h). A 6 x 6 or 12 x 12 file names its block shape "-x<width>y<height>" in its
+// file name; other files of those sizes are left out.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "collection_files.h"
+#include "bench/collection.h"
 
 extern char** environ;
 
@@ -96,7 +95,7 @@ void AnswerCollection(benchmark::State& state, const Collection& collection) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> files = CollectionFiles(PuzzleFolder(argc, argv));
+    const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
     // Registered benchmarks keep a reference to their collection, so the list must not move.
     std::vector<Collection> collections(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {

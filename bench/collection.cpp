@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -55,6 +58,26 @@ Collection ReadCollection(const std::filesystem::path& path) {
     return collection;
 }
 
+namespace {
+
+std::filesystem::path PuzzleFolder(int& argc, char** argv) {
+    const std::string flag = "--puzzles=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
+            std::filesystem::path folder = argv[i] + flag.size();
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return folder;
+        }
+    }
+    if (const char* env = std::getenv("SUDOKU_PUZZLES"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return std::filesystem::path(SUDOKU_SOURCE_DIR) / "bench" / "puzzles";
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
@@ -65,6 +88,16 @@ std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& 
         }
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv) {
+    const std::filesystem::path folder = PuzzleFolder(argc, argv);
+    std::vector<std::filesystem::path> files = CollectionFiles(folder);
+    if (files.empty()) {
+        std::fprintf(stderr, "no puzzle collections in %s; nothing to measure\n",
+                     folder.string().c_str());
+    }
     return files;
 }
 

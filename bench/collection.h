@@ -26,4 +26,9 @@ Collection ReadCollection(const std::filesystem::path& path);
 // The puzzle files of a folder in name order, the lists of solutions left out.
 std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& folder);
 
+// The collections a benchmark measures: those of --puzzles=DIR, which is taken out of the
+// arguments, else of the folder in the environment variable SUDOKU_PUZZLES, else the few hundred
+// of each kind in bench/puzzles. Says so on standard error when there are none.
+std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv);
+
 }  // namespace bench
