@@ -20,6 +20,9 @@ struct Board {
     std::array<Cells, 4> count;
     // Bit k: the places of number k + 1 changed since they were last searched for single places.
     std::uint32_t changed;
+    // Bit k: the places of number k + 1 changed since they were last searched for locked
+    // candidates.
+    std::uint32_t unlocked;
 };
 
 // Sets up the board of a grid whose placed numbers are in 1 .. 9 and do not repeat in any unit,
