@@ -166,6 +166,11 @@ bool Propagate(Board& board) {
         if (placed) {
             continue;  // the cheap look first, until it finds nothing
         }
+        if (!Any(board.open)) {
+            // Every number was placed outside its earlier cells' units, so a full board is a
+            // completion; most boards of easy grids end here.
+            return true;
+        }
         if (!PlaceHiddenSingles(board, placed)) {
             return false;
         }
@@ -203,16 +208,6 @@ bool Place(Board& board, int cell, int k) {
 
 bool Drop(Board& board, int cell, int k) {
     Remove(board, k, CellSet(cell));
-    return Propagate(board);
-}
-
-bool ApplyLockedCandidates(Board& board) {
-    for (int k = 0; k < 9; ++k) {
-        const Cells out = LockedOut(board.places[k]);
-        if (Any(out)) {
-            Remove(board, k, out);
-        }
-    }
     return Propagate(board);
 }
 

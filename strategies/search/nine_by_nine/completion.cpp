@@ -53,9 +53,6 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
     }
-    if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
-        return Outcome::kNone;
-    }
     const Outcome outcome =
         SearchSmallestCompletion(Engine{}, board, std::min(kCellOrderFirst, budget / 25), budget);
     if (outcome == Outcome::kFound) {
