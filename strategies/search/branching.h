@@ -128,9 +128,9 @@ Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& b
         engine.Copy(board, trial);
         return outcome;
     }
-    // The cell order gave up on the first open cell, whose numbers tried so far have been
-    // dropped, each for having no completion: the board keeps its completions, and the count
-    // and a second cell-order search need not refute those numbers again.
+    // On its own board the cell order only dropped numbers that have no completion (deeper
+    // branches work on copies): that board keeps the completions, and the count and a second
+    // cell-order search need not refute those numbers again.
     engine.Copy(board, trial);
     typename Engine::Board first;
     int found = 0;
