@@ -128,8 +128,11 @@ Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& b
         engine.Copy(board, trial);
         return outcome;
     }
+    // On its own board the cell order only dropped numbers that have no completion (deeper
+    // branches work on copies): that board keeps the completions, and the count and a second
+    // cell-order search need not refute those numbers again.
+    engine.Copy(board, trial);
     typename Engine::Board first;
-    engine.Copy(trial, board);
     int found = 0;
     long countBudget = budget;
     if (CountCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {

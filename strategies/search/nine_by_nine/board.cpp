@@ -113,6 +113,7 @@ bool PlaceNakedSingles(Board& board, bool& placed) {
 // place for a number, or two numbers need the same cell.
 bool PlaceHiddenSingles(Board& board, bool& placed) {
     std::uint32_t look = board.changed;
+    board.unlocked |= look;
     board.changed = 0;
     for (; look != 0; look &= look - 1) {
         const int k = std::countr_zero(look);
@@ -139,6 +140,23 @@ void Remove(Board& board, int k, Cells rest) {
     p = Without(p, rest);
 }
 
+// Takes from the numbers whose places changed since the last look what locked candidates rule
+// out; true when that removed anything.
+bool RemoveLockedCandidates(Board& board) {
+    std::uint32_t look = board.unlocked;
+    board.unlocked = 0;
+    bool removed = false;
+    for (; look != 0; look &= look - 1) {
+        const int k = std::countr_zero(look);
+        const Cells out = LockedOut(board.places[k]);
+        if (Any(out)) {
+            removed = true;
+            Remove(board, k, out);
+        }
+    }
+    return removed;
+}
+
 bool Propagate(Board& board) {
     for (;;) {
         bool placed = false;
@@ -148,10 +166,15 @@ bool Propagate(Board& board) {
         if (placed) {
             continue;  // the cheap look first, until it finds nothing
         }
+        if (!Any(board.open)) {
+            // Every number was placed outside its earlier cells' units, so a full board is a
+            // completion; most boards of easy grids end here.
+            return true;
+        }
         if (!PlaceHiddenSingles(board, placed)) {
             return false;
         }
-        if (!placed) {
+        if (!placed && !RemoveLockedCandidates(board)) {
             return true;  // nothing changed since the last look for naked singles
         }
     }
@@ -163,6 +186,7 @@ bool LoadBoard(Board& board, const int* puzzle) {
     board.places.fill(kAllCells);
     board.open = kAllCells;
     board.changed = 0x1FF;
+    board.unlocked = 0;
     board.count = {kAllCells, Cells{}, Cells{}, kAllCells};  // 9 = 1 + 8
     std::array<Cells, 9> given{};
     for (int cell = 0; cell < 81; ++cell) {
@@ -184,16 +208,6 @@ bool Place(Board& board, int cell, int k) {
 
 bool Drop(Board& board, int cell, int k) {
     Remove(board, k, CellSet(cell));
-    return Propagate(board);
-}
-
-bool ApplyLockedCandidates(Board& board) {
-    for (int k = 0; k < 9; ++k) {
-        const Cells out = LockedOut(board.places[k]);
-        if (Any(out)) {
-            Remove(board, k, out);
-        }
-    }
     return Propagate(board);
 }
 

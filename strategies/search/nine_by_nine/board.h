@@ -20,6 +20,9 @@ struct Board {
     std::array<Cells, 4> count;
     // Bit k: the places of number k + 1 changed since they were last searched for single places.
     std::uint32_t changed;
+    // Bit k: the places of number k + 1 changed since they were last searched for locked
+    // candidates.
+    std::uint32_t unlocked;
 };
 
 // Sets up the board of a grid whose placed numbers are in 1 .. 9 and do not repeat in any unit,
@@ -28,15 +31,11 @@ bool LoadBoard(Board& board, const int* puzzle);
 
 // Gives an open cell one of its candidates, or takes one from it, and applies everything that
 // forces: a cell down to one candidate, or a number down to one place in a unit, gets that
-// number. Only numbers that no completion of the board can hold are removed, so the completions
-// stay the same. False when the board has no completion left.
+// number; where a number's places in a block all lie in one row or column, no other cell of
+// that line can hold it, and the other way round. Only numbers that no completion of the board can
+// hold are removed, so the completions stay the same. False when the board has no completion left.
 bool Place(Board& board, int cell, int k);
 bool Drop(Board& board, int cell, int k);
-
-// Where a number's places in a block all lie in one row or column, no other cell of that line
-// can hold it, and the other way round: one sweep over every number and every meeting of a
-// block with a line, then propagation. Keeps the completions; false means there is none.
-bool ApplyLockedCandidates(Board& board);
 
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);

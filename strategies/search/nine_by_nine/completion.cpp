@@ -40,20 +40,18 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
 }
 
 // Branches of the search in cell order before the count takes over (at most a 25th of the
-// budget, so that small budgets, as in the tests, go to the count at once). Measured on the
-// forum, 17-clue and magictour collections: with 60, the forum 1905 mean was 6 % slower (the
-// count must prove a second completion absent, which the cell order need not); with 200 or 400,
-// 3-5 % faster there, but the slowest puzzles of every collection took 1.1-2.8 times as long.
-constexpr long kCellOrderFirst = 100;
+// budget, so that small budgets, as in the tests, go to the count at once). The count must
+// prove a second completion absent, which the cell order need not, but its worst case is far
+// smaller. Measured in instructions with locked candidates at every propagation, against 100:
+// with 60, forum 1905 0.996, magictour 0.97, 17-clue 0.98; with 40 or 20, forum 1905 1.05 or
+// 1.19; with 150 or 250, every collection more.
+constexpr long kCellOrderFirst = 60;
 
 }  // namespace
 
 Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
     Board board;
     if (!LoadBoard(board, puzzle)) {
-        return Outcome::kNone;
-    }
-    if (FirstOpenCell(board) != 81 && !ApplyLockedCandidates(board)) {
         return Outcome::kNone;
     }
     const Outcome outcome =

@@ -1,6 +1,7 @@
 #include "strategies/search/nine_by_nine/locked_candidates.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "strategies/search/nine_by_nine/layout.h"
@@ -8,85 +9,96 @@
 namespace search::nine {
 namespace {
 
-// As in single_places.cpp: the bands sit in lanes of 32 bits; bit 0 of each lane.
-constexpr std::uint64_t kLanes = 1U | std::uint64_t{1} << 32;
+constexpr Band kRow = 0x1FF;  // row 0 of a band
 
-// Per lane, the 9 low bits set where the lane's value (below 2^9) is not zero.
-std::uint64_t NonZero(std::uint64_t v, std::uint64_t lanes) {
-    const std::uint64_t guards = lanes << 9;
-    return ((((v | guards) - lanes) & guards) >> 9) * 0x1FF;
-}
-
-// Per lane, the first column of each block that has a column of the 9-bit set `columns`.
-std::uint64_t BlocksOf(std::uint64_t columns, std::uint64_t lanes) {
-    return (columns | (columns >> 1) | (columns >> 2)) & (lanes * 0x49);
-}
-
-// What the meetings of each band's blocks with its rows rule out, for the bands in the lanes
-// `lanes` (kLanes, or its first lane alone) of a word of a number's places. Hands on, per lane,
-// the band's columns with a place (`any`), and those that are the only such column of their
-// block (`pointing`).
-std::uint64_t RowMeetings(std::uint64_t w, std::uint64_t lanes, std::uint64_t& any,
-                          std::uint64_t& pointing) {
-    const std::uint64_t rowMask = lanes * 0x1FF;
-    const std::uint64_t guards = lanes << 9;
-    std::array<std::uint64_t, 3> rows{};
-    std::array<std::uint64_t, 3> blocks{};  // the blocks each row has places in
-    for (int i = 0; i < 3; ++i) {
-        rows[i] = (w >> (9 * i)) & rowMask;
-        blocks[i] = BlocksOf(rows[i], lanes);
+// Which of the three blocks a row's 9-bit set of columns meets, bit j for block j.
+constexpr std::array<std::uint8_t, 512> kBlocksOfRow = [] {
+    std::array<std::uint8_t, 512> blocks{};
+    for (unsigned columns = 0; columns < 512; ++columns) {
+        for (int j = 0; j < 3; ++j) {
+            blocks[columns] |=
+                static_cast<std::uint8_t>(((columns >> (3 * j)) & 7) != 0 ? 1 << j : 0);
+        }
     }
-    std::uint64_t out = 0;
-    for (int i = 0; i < 3; ++i) {
-        const int a = (i + 1) % 3;
-        const int b = (i + 2) % 3;
-        // Blocks with places in row i alone: the row's cells outside them are ruled out.
-        const std::uint64_t confined = blocks[i] & ~(blocks[a] | blocks[b]);
-        out |= (rows[i] & ~(confined * 7) & NonZero(confined, lanes)) << (9 * i);
-        // A row with places in one block only: that block's other rows are ruled out.
-        const std::uint64_t rest = blocks[i] & (((blocks[i] | guards) - lanes) & ~guards);
-        const std::uint64_t claimed = (blocks[i] & ~NonZero(rest, lanes)) * 7;
-        out |= ((rows[a] & claimed) << (9 * a)) | ((rows[b] & claimed) << (9 * b));
-    }
-    any = rows[0] | rows[1] | rows[2];
-    const std::uint64_t first = lanes * 0x49;
-    const std::uint64_t a0 = any & first;
-    const std::uint64_t a1 = (any >> 1) & first;
-    const std::uint64_t a2 = (any >> 2) & first;
-    const std::uint64_t one = (a0 | a1 | a2) & ~((a0 & a1) | ((a0 | a1) & a2));
-    pointing = any & (one * 7);
-    return out;
-}
+    return blocks;
+}();
 
-// What the meetings of one band's blocks with the columns rule out in that band: the columns
-// another band's block points along, and the block's other columns where a column has places
-// in this band alone. The sets are 9-bit sets of columns.
-Band ColumnMeetings(std::uint64_t any, std::uint64_t anyElsewhere, std::uint64_t pointedElsewhere) {
-    const std::uint64_t alone = any & ~anyElsewhere;
-    const std::uint64_t claimed = (BlocksOf(alone, 1) * 7) & ~alone;
-    return static_cast<Band>((pointedElsewhere | claimed) * kEveryRow);
+// Of the nine meetings of three lines with three blocks that they cross (bit 3 * i + j for line
+// i and block j, set where the number has a place there), those left once every line confined
+// to one block has ruled out that block's other lines, and every block confined to one line
+// that line's other blocks, repeated until neither rules anything out. The two rules swap when
+// lines and blocks swap, so the same table serves with bit 3 * j + i.
+constexpr std::array<std::uint16_t, 512> kMeetingsKept = [] {
+    std::array<std::uint16_t, 512> kept{};
+    for (unsigned start = 0; start < 512; ++start) {
+        unsigned meets = start;
+        for (unsigned before = 512; before != meets;) {
+            before = meets;
+            for (int i = 0; i < 3; ++i) {
+                const unsigned line = (meets >> (3 * i)) & 7;
+                if (std::has_single_bit(line)) {
+                    const unsigned block = line * 0x49U;  // that block in every line
+                    meets &= ~block | (line << (3 * i));
+                }
+            }
+            for (int j = 0; j < 3; ++j) {
+                const unsigned block = (meets >> j) & 0x49U;
+                if (std::has_single_bit(block)) {
+                    meets &= ~(7U * block) | (block << j);  // that line's other blocks
+                }
+            }
+        }
+        kept[start] = static_cast<std::uint16_t>(meets);
+    }
+    return kept;
+}();
+
+// The same for a band's rows, as the band's cells left.
+constexpr std::array<Band, 512> kBandKept = [] {
+    std::array<Band, 512> kept{};
+    for (unsigned start = 0; start < 512; ++start) {
+        for (int bit = 0; bit < 9; ++bit) {
+            if (((kMeetingsKept[start] >> bit) & 1) != 0) {
+                kept[start] |= Band{7} << (9 * (bit / 3) + 3 * (bit % 3));
+            }
+        }
+    }
+    return kept;
+}();
+
+// The band's places left after the meetings of its rows with its blocks.
+Band KeptInBand(Band band) {
+    const unsigned meets = kBlocksOfRow[band & kRow] | kBlocksOfRow[(band >> 9) & kRow] << 3 |
+                           kBlocksOfRow[band >> 18] << 6;
+    return band & kBandKept[meets];
 }
 
 }  // namespace
 
 Cells LockedOut(Cells places) {
-    std::uint64_t lowAny = 0;
-    std::uint64_t lowPointing = 0;
-    std::uint64_t highAny = 0;
-    std::uint64_t highPointing = 0;
-    const std::uint64_t low = RowMeetings(places.low, kLanes, lowAny, lowPointing);
-    const std::uint64_t high = RowMeetings(places.high, 1, highAny, highPointing);
-    const std::array<std::uint64_t, 3> any = {lowAny & 0x1FF, lowAny >> 32, highAny};
-    const std::array<std::uint64_t, 3> pointing = {lowPointing & 0x1FF, lowPointing >> 32,
-                                                   highPointing};
-    std::array<Band, 3> columns{};
+    std::array<Band, 3> bands = {KeptInBand(static_cast<Band>(places.low)),
+                                 KeptInBand(static_cast<Band>(places.low >> 32)),
+                                 KeptInBand(static_cast<Band>(places.high))};
+    // Per stack of three columns, the meetings of its columns with its blocks: bit 3 * b + c for
+    // the band b and the stack's column c.
+    std::array<unsigned, 3> any{};
     for (int b = 0; b < 3; ++b) {
-        const int c = (b + 1) % 3;
-        const int d = (b + 2) % 3;
-        columns[b] = ColumnMeetings(any[b], any[c] | any[d], pointing[c] | pointing[d]);
+        any[b] = (bands[b] | bands[b] >> 9 | bands[b] >> 18) & kRow;
     }
-    const Cells out = Cells{low, high} | FromBands(columns[0], columns[1], columns[2]);
-    return out & places;
+    std::array<Band, 3> columns{};
+    for (int s = 0; s < 3; ++s) {
+        const unsigned meets = ((any[0] >> (3 * s)) & 7) | ((any[1] >> (3 * s)) & 7) << 3 |
+                               ((any[2] >> (3 * s)) & 7) << 6;
+        const unsigned kept = kMeetingsKept[meets];
+        for (int b = 0; b < 3; ++b) {
+            columns[b] |= ((kept >> (3 * b)) & 7) << (3 * s);
+        }
+    }
+    std::array<Band, 3> kept{};
+    for (int b = 0; b < 3; ++b) {
+        kept[b] = bands[b] & (columns[b] * kEveryRow);
+    }
+    return Without(places, FromBands(kept[0], kept[1], kept[2]));
 }
 
 }  // namespace search::nine

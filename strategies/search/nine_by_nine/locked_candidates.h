@@ -8,8 +8,9 @@
 namespace search::nine {
 
 // The places of a number, among `places`, that those two rules rule out, found for every
-// meeting of a block with a line at once with word operations. Every completion that keeps to
-// `places` keeps to what is left.
+// meeting of a block with a line at once from tables: per band its rows, then per stack of
+// three columns those columns, each until the rules rule nothing more out. Every completion
+// that keeps to `places` keeps to what is left.
 Cells LockedOut(Cells places);
 
 }  // namespace search::nine
