@@ -12,8 +12,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,31 +116,10 @@ Collection ConflictingGivens(int size, int blockX, int blockY, bool aboveSize) {
     return collection;
 }
 
-std::filesystem::path PuzzleFolder(int& argc, char** argv) {
-    const std::string flag = "--puzzles=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-            std::filesystem::path folder = argv[i] + flag.size();
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return folder;
-        }
-    }
-    if (const char* env = std::getenv("SUDOKU_PUZZLES"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return std::filesystem::path(SUDOKU_SOURCE_DIR) / "bench" / "puzzles";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = PuzzleFolder(argc, argv);
-    const std::vector<std::filesystem::path> files = bench::CollectionFiles(folder);
-    if (files.empty()) {
-        std::fprintf(stderr, "no puzzle collections in %s; nothing to measure\n",
-                     folder.string().c_str());
-    }
+    const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
     // Registered benchmarks keep a reference to their collection, so the list must not move.
     std::vector<Collection> collections;
     collections.reserve(files.size());
