@@ -50,9 +50,11 @@ constexpr long kCellOrderFirst = 60;
 
 // A loaded board with this many cells of two candidates or more counts first: its count tree is
 // small, where the cell order may first spend its branches on the first open cells. Measured in
-// branches per puzzle against the cell order first everywhere: 17-clue 0.87 instead of 1.58,
-// magictour 11.2 instead of 13.6, the forum sets (whose boards seldom have three) the same.
-constexpr int kTwoCandidateCellsToCountFirst = 3;
+// instructions of the search against the cell order first everywhere (17-clue / magictour): with
+// 10, 0.98 / 1.00; with 6, 0.95 / 1.04; with 3, 0.89 / 1.06, although magictour then needs 11.2
+// branches a puzzle instead of 13.6: a branch of the count costs more there. The forum sets,
+// whose loaded boards seldom have three such cells, are the same with each.
+constexpr int kTwoCandidateCellsToCountFirst = 10;
 
 }  // namespace
 
