@@ -175,4 +175,71 @@ INSTANTIATE_TEST_SUITE_P(MoreSeeds, NineByNineAgreesWithReference,
                                     std::to_string(std::get<1>(info.param));
                          });
 
+// Puzzles that propagation leaves with no cell of two candidates (from
+// /work/shared/puzzles: lines 48472, 24908, 25960, 39795, 28636 and 40529 of 9x9-17clue.txt,
+// 89 and 275 of 9x9-magictour-top1465.txt), where the count branches on a number with two places
+// in a unit. The plain search is too slow for them, so the SAT solver alone, which shares no
+// search with the 9 x 9 board, gives the expected answer: for each puzzle as it is (one
+// completion), with givens taken out (often several) and with a candidate placed (often none).
+const char* const kPuzzlesWithoutTwoCandidateCells[] = {
+    "000000001000002003004050000000060050030000007080100000000300280006000000100007000",
+    "000000000000001002034000050000000000003000640700028000000000008000030900005460000",
+    "000000000000001002034000050000000030000002000205006070000080000007300080100000006",
+    "000000001000000023004005000000000600000070000010200008000006040020000500370010000",
+    "000000000000001002034000050000050000000340020100000006000700340006008000900000000",
+    "000000001000000023004005000000004000010020000060000700000060070008000500200310000",
+    "000300500050010030007004001200000400060090000001006002800700200090080050005009007",
+    "000205000000100700030000004501700000000000083000060000100000250000040800060000000",
+};
+
+Cells NineByNine(const std::string& line) {
+    Cells cells{};
+    for (int cell = 0; cell < 81; ++cell) {
+        cells[cell] = line[cell] - '0';
+    }
+    return cells;
+}
+
+// Empties `count` random givens.
+void TakeOutGivens(Cells& cells, int count, std::mt19937& random) {
+    std::uniform_int_distribution<int> pick(0, 80);
+    for (int done = 0; done < count;) {
+        const int cell = pick(random);
+        if (cells[cell] > 0) {
+            cells[cell] = 0;
+            ++done;
+        }
+    }
+}
+
+TEST(NineByNineWithoutTwoCandidateCells, AgreesWithTheSatSolver) {
+    SetBlockShape(3, 3);
+    std::mt19937 random(20261223U);
+    int completed = 0;
+    int none = 0;
+    int grids = 0;
+    for (const char* line : kPuzzlesWithoutTwoCandidateCells) {
+        for (int round = 0; round < 12; ++round) {
+            Cells grid = NineByNine(line);
+            TakeOutGivens(grid, round / 4, random);
+            if (round % 4 == 3) {
+                PlaceRandomCandidates(grid, 9, 1, random);
+            }
+            Cells expected = grid;
+            const bool expectedResult = search::CompleteSmallest(expected.data(), 9, 3, 3, 0);
+            for (const long budget : {20000L, 24L, 2L}) {
+                Cells actual = grid;
+                const bool result = search::CompleteSmallest(actual.data(), 9, 3, 3, budget);
+                ASSERT_EQ(result, expectedResult) << RowsOf(grid, 9) << " budget " << budget;
+                ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << " budget " << budget;
+            }
+            ++grids;
+            completed += expectedResult ? 1 : 0;
+            none += expectedResult ? 0 : 1;
+        }
+    }
+    EXPECT_GT(completed, grids / 2);
+    EXPECT_GT(none, 0);
+}
+
 }  // namespace

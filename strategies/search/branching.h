@@ -4,7 +4,7 @@
 //   struct Engine {
 //       using Board = ...;             // copied at every branch
 //       int FirstOpenCell(const Board&) const;      // kNoCell when every cell is placed
-//       int FewestCandidatesCell(const Board&) const;  // an open cell, kNoCell when none
+//       Branch CountBranch(const Board&) const;  // cell kNoCell when every cell is placed
 //       bool IsOpen(const Board&, int cell) const;
 //       Mask CandidatesOf(const Board&, int cell) const;  // bit k for the number k + 1
 //       bool Place(Board&, int cell, int k) const;  // give the cell k + 1, then propagate
@@ -26,6 +26,13 @@ namespace search {
 inline constexpr int kNoCell = -1;
 
 enum class Outcome { kFound, kNone, kGaveUp };
+
+// Where the count branches: some of the candidates of an open cell, tried one after the other
+// before the count chooses again on the board without them.
+struct Branch {
+    int cell;
+    Mask numbers;
+};
 
 // Work done by the searches of the calling thread, for the benchmark's counters: each try of a
 // number in a cell is a branch. Per thread, so that threads searching at once do not share it.
@@ -75,36 +82,42 @@ Outcome FirstCompletionInCellOrder(const Engine& engine, typename Engine::Board&
 }
 
 // Counts the completions of a propagated board, stopping at `limit` (at least 1): the first one
-// met is left in `first`. It branches on a cell with the fewest candidates, in any order, so it
+// met is left in `first`. It branches where the engine's CountBranch says, in any order, so it
 // tells how many completions there are, not which is smallest. Every branch costs one unit of
 // `budget`; false when it has run out, and then `found` is a lower bound.
 template <class Engine>
 bool CountCompletions(const Engine& engine, typename Engine::Board& board, int limit, long& budget,
                       int& found, typename Engine::Board& first) {
     for (;;) {
-        const int cell = engine.FewestCandidatesCell(board);
-        if (cell == kNoCell) {
+        const Branch branch = engine.CountBranch(board);
+        if (branch.cell == kNoCell) {
             if (found++ == 0) {
                 engine.Copy(first, board);
             }
             return true;
         }
+        // The completions are those with a tried number in the cell and those of the board
+        // without them, on which the count chooses again.
+        Mask left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
         do {
-            const int k = std::countr_zero(engine.CandidatesOf(board, cell));
+            const int k = std::countr_zero(left);
             if (--budget < 0) {
                 return false;
             }
             ++t_searchWork.branches;
             typename Engine::Board trial;
             engine.Copy(trial, board);
-            if (engine.Place(trial, cell, k) &&
+            if (engine.Place(trial, branch.cell, k) &&
                 (!CountCompletions(engine, trial, limit, budget, found, first) || found >= limit)) {
                 return budget >= 0;
             }
-            if (!engine.Drop(board, cell, k)) {
+            if (!engine.Drop(board, branch.cell, k)) {
                 return true;
             }
-        } while (engine.IsOpen(board, cell));
+            left = engine.IsOpen(board, branch.cell)
+                       ? engine.CandidatesOf(board, branch.cell) & branch.numbers
+                       : 0;
+        } while (left != 0);
     }
 }
 

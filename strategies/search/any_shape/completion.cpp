@@ -47,6 +47,9 @@ class Engine {
         }
         return best;
     }
+    [[nodiscard]] Branch CountBranch(const Board& board) const {
+        return {FewestCandidatesCell(board), AllNumbers(layout_.size)};
+    }
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) {
         return board.value[cell] == 0;
     }

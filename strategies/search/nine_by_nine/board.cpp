@@ -239,20 +239,85 @@ int MostSeenCell(const Board& board, Cells cells) {
     return best;
 }
 
+// The open cells with two candidates.
+Cells TwoCandidates(const Board& board) {
+    const auto& c = board.count;
+    return Without(board.open & c[1], c[0] | c[2] | c[3]);
+}
+
+// The number of candidates of an open cell, from the bit-sliced counts.
+int CandidateCount(const Board& board, int cell) {
+    const Cells one = CellSet(cell);
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        n |= static_cast<int>(Any(board.count[i] & one)) << i;
+    }
+    return n;
+}
+
+// A number with two places in a unit, where no cell has two candidates: the pair whose two cells
+// have the fewest candidates together, among those the first whose cells the most open cells see,
+// as the number in the first of its cells; `numbers` 0 when there is none. Measured against the
+// cell with the fewest candidates: the slowest 17-clue puzzle, whose loaded board has no cell
+// with two, takes 116 branches instead of 525, forum 1106 2.7 % fewer, the other collections
+// within 0.4 % of the branches.
+Branch TwoPlaces(const Board& board) {
+    Branch best{81, 0};
+    int most = -1;
+    for (int k = 0; k < 9; ++k) {
+        const Cells open = board.places[k] & board.open;
+        for (const Cells& unit : kUnits) {
+            const Cells in = open & unit;
+            if (!Any(in)) {
+                continue;
+            }
+            const int first = FirstCell(in);
+            const Cells rest = Without(in, CellSet(first));
+            if (!HasOneCell(rest)) {
+                continue;
+            }
+            const int second = FirstCell(rest);
+            const int candidates = CandidateCount(board, first) + CandidateCount(board, second);
+            const int score = 100 * (18 - candidates) + CountCells(kPeers[first] & board.open) +
+                              CountCells(kPeers[second] & board.open);
+            if (score > most) {
+                most = score;
+                best = {first, Mask{1} << k};
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
-int FewestCandidatesCell(const Board& board) {
+int CellsWithTwoCandidates(const Board& board) {
+    return CountCells(TwoCandidates(board));
+}
+
+Branch CountBranch(const Board& board) {
     // Propagation leaves no open cell with fewer than two; most often one has two.
-    for (int n = 2; n <= 9; ++n) {
+    const Cells two = TwoCandidates(board);
+    if (Any(two)) {
+        return {MostSeenCell(board, two), AllNumbers(9)};
+    }
+    if (!Any(board.open)) {
+        return {81, 0};
+    }
+    const Branch pair = TwoPlaces(board);
+    if (pair.numbers != 0) {
+        return pair;
+    }
+    for (int n = 3; n <= 9; ++n) {
         Cells match = board.open;
         for (int i = 0; i < 4; ++i) {
             match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
         }
         if (Any(match)) {
-            return MostSeenCell(board, match);
+            return {MostSeenCell(board, match), AllNumbers(9)};
         }
     }
-    return 81;
+    return {FirstCell(board.open), AllNumbers(9)};  // not reached: every open cell has 2 to 9
 }
 
 Mask CandidatesOf(const Board& board, int cell) {

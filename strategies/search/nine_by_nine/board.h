@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
+#include "strategies/search/branching.h"
 #include "strategies/search/nine_by_nine/cell_set.h"
 
 namespace search::nine {
@@ -40,9 +41,14 @@ bool Drop(Board& board, int cell, int k);
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
 
-// An open cell with the fewest candidates, among those the first with the most open peers; 81
-// when every cell is placed.
-int FewestCandidatesCell(const Board& board);
+// The number of open cells with two candidates.
+int CellsWithTwoCandidates(const Board& board);
+
+// Where the count branches, cell 81 when every cell is placed: an open cell with the fewest
+// candidates, among those the first with the most open peers, and all its numbers. When no open
+// cell is down to two candidates but a number has two places left in a unit, that number in the
+// first of the two, which is a choice of two as well (see board.cpp for which).
+Branch CountBranch(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
 Mask CandidatesOf(const Board& board, int cell);

@@ -53,6 +53,10 @@ inline constexpr bool Any(Cells a) {
 inline constexpr bool Has(Cells a, int cell) {
     return Any(a & CellSet(cell));
 }
+inline constexpr bool HasOneCell(Cells a) {
+    const std::uint64_t word = a.low | a.high;
+    return (a.low == 0 || a.high == 0) && word != 0 && (word & (word - 1)) == 0;
+}
 // The number of cells of a set, counted without the popcount instruction, which x86-64 before
 // its second level lacks (std::popcount then calls the runtime library).
 inline constexpr int CountCells(Cells a) {

@@ -14,8 +14,9 @@ struct Engine {
     [[nodiscard]] static int FirstOpenCell(const Board& board) {
         return Cell(nine::FirstOpenCell(board));
     }
-    [[nodiscard]] static int FewestCandidatesCell(const Board& board) {
-        return Cell(nine::FewestCandidatesCell(board));
+    [[nodiscard]] static Branch CountBranch(const Board& board) {
+        const Branch branch = nine::CountBranch(board);
+        return {Cell(branch.cell), branch.numbers};
     }
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
     [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
@@ -47,6 +48,14 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
 // 1.19; with 150 or 250, every collection more.
 constexpr long kCellOrderFirst = 60;
 
+// A loaded board with this many cells of two candidates or more counts first: its count tree is
+// small, where the cell order may first spend its branches on the first open cells. Measured in
+// instructions of the search against the cell order first everywhere (17-clue / magictour): with
+// 10, 0.98 / 1.00; with 6, 0.95 / 1.04; with 3, 0.89 / 1.06, although magictour then needs 11.2
+// branches a puzzle instead of 13.6: a branch of the count costs more there. The forum sets,
+// whose loaded boards seldom have three such cells, are the same with each.
+constexpr int kTwoCandidateCellsToCountFirst = 10;
+
 }  // namespace
 
 Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
@@ -54,8 +63,10 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
     }
-    const Outcome outcome =
-        SearchSmallestCompletion(Engine{}, board, std::min(kCellOrderFirst, budget / 25), budget);
+    const long cellOrderFirst = CellsWithTwoCandidates(board) >= kTwoCandidateCellsToCountFirst
+                                    ? 0
+                                    : std::min(kCellOrderFirst, budget / 25);
+    const Outcome outcome = SearchSmallestCompletion(Engine{}, board, cellOrderFirst, budget);
     if (outcome == Outcome::kFound) {
         ReadNumbers(board, numbers);
     }

@@ -11,6 +11,19 @@ namespace search::nine {
 // One bit in each of a band's rows: times a set of columns, those columns in all three rows.
 inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
 
+// The rows, the columns and the blocks.
+inline constexpr std::array<Cells, 27> kUnits = [] {
+    std::array<Cells, 27> units{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int r = cell / 9;
+        const int c = cell % 9;
+        units[r] = units[r] | CellSet(cell);
+        units[9 + c] = units[9 + c] | CellSet(cell);
+        units[18 + r / 3 * 3 + c / 3] = units[18 + r / 3 * 3 + c / 3] | CellSet(cell);
+    }
+    return units;
+}();
+
 // Every cell that shares a row, a column or a block with `cell`, the cell itself left out.
 inline constexpr std::array<Cells, 81> kPeers = [] {
     std::array<Cells, 81> peers{};
