@@ -261,6 +261,15 @@ int CandidateCount(const Board& board, int cell) {
 // cell with the fewest candidates: the slowest 17-clue puzzle, whose loaded board has no cell
 // with two, takes 116 branches instead of 525, forum 1106 2.7 % fewer, the other collections
 // within 0.4 % of the branches.
+//
+// Only on boards with this many open cells, which only the loaded boards of 17-clue puzzles
+// have, with four to six candidates in most cells: on boards a little more settled the pair
+// chooses worse than the cell (magictour line 617 from 62 open cells: 148 branches instead of
+// 103). Measured from 55 to 64 open cells: with 63, 17-clue's largest tree is 214 branches instead
+// of 237, magictour's 103 instead of 148, forum 1106 needs 2.8 % more branches, forum 1905 0.6 %
+// fewer.
+constexpr int kOpenCellsForTwoPlaces = 63;
+
 Branch TwoPlaces(const Board& board) {
     Branch best{81, 0};
     int most = -1;
@@ -301,12 +310,15 @@ Branch CountBranch(const Board& board) {
     if (Any(two)) {
         return {MostSeenCell(board, two), AllNumbers(9)};
     }
-    if (!Any(board.open)) {
+    const int open = CountCells(board.open);
+    if (open == 0) {
         return {81, 0};
     }
-    const Branch pair = TwoPlaces(board);
-    if (pair.numbers != 0) {
-        return pair;
+    if (open >= kOpenCellsForTwoPlaces) {
+        const Branch pair = TwoPlaces(board);
+        if (pair.numbers != 0) {
+            return pair;
+        }
     }
     for (int n = 3; n <= 9; ++n) {
         Cells match = board.open;
