@@ -1,5 +1,6 @@
 #include "strategies/search/nine_by_nine/board.h"
 
+#include <array>
 #include <bit>
 
 #include "strategies/search/nine_by_nine/layout.h"
@@ -218,9 +219,9 @@ int FirstOpenCell(const Board& board) {
 namespace {
 
 // The first cell of a non-empty set with the most open peers. Measured for the count to two on
-// the cells with two candidates: branching where most open cells see the choice makes the tree
-// smallest (forum 1905: 106 branches per puzzle against 170 for the first such cell, 125 for the
-// one with the most such peers, 213 for the fewest open peers).
+// the cells with two candidates (before MostLinkedCell): branching where most open cells see the
+// choice makes the tree smallest (forum 1905: 106 branches per puzzle against 170 for the first
+// such cell, 125 for the one with the most such peers, 213 for the fewest open peers).
 int MostSeenCell(const Board& board, Cells cells) {
     int best = 81;
     int most = -1;
@@ -235,6 +236,66 @@ int MostSeenCell(const Board& board, Cells cells) {
         const int seen = CountCells(kPeersOfHighBit[bit] & board.open);
         best = seen > most ? CellAt(bit, true) : best;
         most = seen > most ? seen : most;
+    }
+    return best;
+}
+
+// The first cell of `two`, the open cells with two candidates, with the most open peers plus
+// the most peers in `two` that share a candidate with it (each shared candidate counted): a
+// choice that leaves such peers one candidate in one branch or the other settles more cells
+// in both. Measured against the open peers alone: forum 1905 75.6 branches a puzzle instead of
+// 80.1, forum 1106 46.9 instead of 50.9, magictour 12.0 instead of 12.3, the largest trees
+// smaller; weighing the open peers two or three times, or the shared peers twice, did worse.
+int MostLinkedCell(const Board& board, Cells two) {
+    if (HasOneCell(two)) {
+        return FirstCell(two);
+    }
+    // Per cell of `two`, its peers in `two` that share a candidate with it, bit-sliced over
+    // three sets: a cell linked to another through a number is that one's link through it too,
+    // so each cell's linked peers are added to all of them at once. A count above seven, which
+    // is rare, wraps around: it only steers the choice of the branch.
+    std::array<Cells, 3> links{};
+    const auto add = [&links](Cells peers) {
+        Cells carry = peers;
+        for (Cells& bit : links) {
+            const Cells was = bit;
+            bit = {was.low ^ carry.low, was.high ^ carry.high};
+            carry = was & carry;
+        }
+    };
+    for (int k = 0; k < 9; ++k) {
+        const Cells linked = two & board.places[k];
+        if (!Any(linked) || HasOneCell(linked)) {
+            continue;
+        }
+        for (std::uint64_t m = linked.low; m != 0; m &= m - 1) {
+            add(kPeersOfLowBit[std::countr_zero(m)] & linked);
+        }
+        for (std::uint64_t m = linked.high; m != 0; m &= m - 1) {
+            add(kPeersOfHighBit[std::countr_zero(m)] & linked);
+        }
+    }
+    const auto linksAt = [&links](std::uint64_t Cells::*word, int bit) {
+        int n = 0;
+        for (int i = 0; i < 3; ++i) {
+            n |= static_cast<int>((links[i].*word >> bit) & 1U) << i;
+        }
+        return n;
+    };
+    int best = 81;
+    int most = -1;
+    for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int score = CountCells(kPeersOfLowBit[bit] & board.open) + linksAt(&Cells::low, bit);
+        best = score > most ? CellAt(bit, false) : best;
+        most = score > most ? score : most;
+    }
+    for (std::uint64_t m = two.high; m != 0; m &= m - 1) {
+        const int bit = std::countr_zero(m);
+        const int score =
+            CountCells(kPeersOfHighBit[bit] & board.open) + linksAt(&Cells::high, bit);
+        best = score > most ? CellAt(bit, true) : best;
+        most = score > most ? score : most;
     }
     return best;
 }
@@ -261,6 +322,15 @@ int CandidateCount(const Board& board, int cell) {
 // cell with the fewest candidates: the slowest 17-clue puzzle, whose loaded board has no cell
 // with two, takes 116 branches instead of 525, forum 1106 2.7 % fewer, the other collections
 // within 0.4 % of the branches.
+//
+// Only on boards with this many open cells, which only the loaded boards of 17-clue puzzles
+// have, with four to six candidates in most cells: on boards a little more settled the pair
+// chooses worse than the cell (magictour line 617 from 62 open cells: 148 branches instead of
+// 103). Measured from 55 to 64 open cells: with 63, 17-clue's largest tree is 214 branches instead
+// of 237, magictour's 103 instead of 148, forum 1106 needs 2.8 % more branches, forum 1905 0.6 %
+// fewer.
+constexpr int kOpenCellsForTwoPlaces = 63;
+
 Branch TwoPlaces(const Board& board) {
     Branch best{81, 0};
     int most = -1;
@@ -299,14 +369,17 @@ Branch CountBranch(const Board& board) {
     // Propagation leaves no open cell with fewer than two; most often one has two.
     const Cells two = TwoCandidates(board);
     if (Any(two)) {
-        return {MostSeenCell(board, two), AllNumbers(9)};
+        return {MostLinkedCell(board, two), AllNumbers(9)};
     }
-    if (!Any(board.open)) {
+    const int open = CountCells(board.open);
+    if (open == 0) {
         return {81, 0};
     }
-    const Branch pair = TwoPlaces(board);
-    if (pair.numbers != 0) {
-        return pair;
+    if (open >= kOpenCellsForTwoPlaces) {
+        const Branch pair = TwoPlaces(board);
+        if (pair.numbers != 0) {
+            return pair;
+        }
     }
     for (int n = 3; n <= 9; ++n) {
         Cells match = board.open;

@@ -45,9 +45,11 @@ int FirstOpenCell(const Board& board);
 int CellsWithTwoCandidates(const Board& board);
 
 // Where the count branches, cell 81 when every cell is placed: an open cell with the fewest
-// candidates, among those the first with the most open peers, and all its numbers. When no open
-// cell is down to two candidates but a number has two places left in a unit, that number in the
-// first of the two, which is a choice of two as well (see board.cpp for which).
+// candidates, among those the first with the most open peers (for cells with two, plus the most
+// such peers sharing a number with it), and all its numbers. When no open
+// cell is down to two candidates on a board with few cells placed but a number has two places
+// left in a unit, that number in the first of the two, which is a choice of two as well (see
+// board.cpp for which).
 Branch CountBranch(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.

@@ -56,6 +56,39 @@ constexpr long kCellOrderFirst = 60;
 // whose loaded boards seldom have three such cells, are the same with each.
 constexpr int kTwoCandidateCellsToCountFirst = 10;
 
+// A loaded board with this many cells of two candidates, but fewer than the count first needs,
+// spends fewer branches in cell order before the count: its count tree is small too. Measured in
+// instructions of the search against 60 branches everywhere (17-clue / magictour / forum 1905):
+// with 20 branches from 3 such cells, 0.962 / 0.970 / 1.002; with 10, 0.944 / 0.975 / 1.003; with
+// 1, 0.917 / 1.04 / 1.008; with 20 from 2 or 4 cells, forum 1905 1.027 or 17-clue 0.969.
+constexpr int kTwoCandidateCellsForShortCellOrder = 3;
+constexpr long kShortCellOrderFirst = 20;
+
+// A loaded board with this many open cells or more (most 17-clue puzzles that loading barely
+// narrows) counts first for up to kOpenCountBranches: its count tree is most often small, where
+// the cell order may spend many branches on the first open cells, but some count trees are large
+// where the cell order finds the answer in a few branches (17-clue line 33 450: 315 against 24),
+// hence the limit. Measured with 60 to 62 open cells and limits of 40 to 200 branches, and
+// without a limit; see the measurement log.
+constexpr int kOpenCellsToCountFirst = 61;
+constexpr long kOpenCountBranches = 150;
+
+// Counts the completions of the board to two, on a copy, for up to `branches`: kFound with the
+// numbers of the only one, kNone when there is none, kGaveUp when there are two or the branches
+// ran out.
+Outcome CountToOne(const Board& board, long branches, std::array<std::uint8_t, 81>& numbers) {
+    Board trial = board;
+    Board first;
+    int found = 0;
+    if (!CountCompletions(Engine{}, trial, 2, branches, found, first) || found == 2) {
+        return Outcome::kGaveUp;
+    }
+    if (found == 1) {
+        ReadNumbers(first, numbers);
+    }
+    return found == 1 ? Outcome::kFound : Outcome::kNone;
+}
+
 }  // namespace
 
 Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers) {
@@ -63,9 +96,19 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
     }
-    const long cellOrderFirst = CellsWithTwoCandidates(board) >= kTwoCandidateCellsToCountFirst
-                                    ? 0
-                                    : std::min(kCellOrderFirst, budget / 25);
+    const int twoCandidateCells = CellsWithTwoCandidates(board);
+    const bool countFirst = twoCandidateCells >= kTwoCandidateCellsToCountFirst;
+    const long openCount = std::min(kOpenCountBranches, budget / 25);
+    if (!countFirst && openCount > 0 && CountCells(board.open) >= kOpenCellsToCountFirst) {
+        const Outcome outcome = CountToOne(board, openCount, numbers);
+        if (outcome != Outcome::kGaveUp) {
+            return outcome;
+        }
+    }
+    const long cellOrder = twoCandidateCells >= kTwoCandidateCellsForShortCellOrder
+                               ? kShortCellOrderFirst
+                               : kCellOrderFirst;
+    const long cellOrderFirst = countFirst ? 0 : std::min(cellOrder, budget / 25);
     const Outcome outcome = SearchSmallestCompletion(Engine{}, board, cellOrderFirst, budget);
     if (outcome == Outcome::kFound) {
         ReadNumbers(board, numbers);
