@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "grid/checks.h"
+#include "grid/grid.h"
 #include "grid/print_puzzle.h"
 #include "main/message.h"
 #include "strategies/brute_force_recursive.h"
 #include "strategies/first_pass.h"
 #include "strategies/phase_grid.h"
+#include "strategies/phases_nine_by_nine/phases.h"
 #include "strategies/second_pass.h"
 #include "strategies/third_pass.h"
 
@@ -25,7 +26,8 @@ struct SolveCounters {
 enum class PhasesOutcome { kDeadEnd, kFilled, kStalled };
 
 // Sweeps with phase 1 until a sweep places nothing or meets a cell without candidates.
-PhasesOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
+template <typename Grid>
+PhasesOutcome RunPhaseOne(Grid& grid, SolveCounters& counters) {
     bool error = false;
     while (FillSingleCandidates(grid, error)) {
         ++counters.phase1Iterations;
@@ -39,7 +41,8 @@ PhasesOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
     if (error) {
         return PhasesOutcome::kDeadEnd;
     }
-    if (CheckFilled(grid.Cells(), grid.Size())) {
+    // The grid's sets know the empty cells, which are those CheckFilled looks for.
+    if (grid.Filled()) {
         return PhasesOutcome::kFilled;
     }
     WriteMessage("Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
@@ -47,10 +50,17 @@ PhasesOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
     return PhasesOutcome::kStalled;
 }
 
-// Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
-bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
-    // Phase 1 has stalled: from here on the phases come back to grids that change little.
+// Phase 1 has stalled: from here on the phases come back to grids that change little, which the
+// notes of a PhaseGrid let them pass by. The 9 x 9 grid's sets make such notes unnecessary.
+void ComingBack(PhaseGrid& grid) {
     grid.KeepNotes();
+}
+void ComingBack(phases_nine::Grid& /*grid*/) {}
+
+// Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
+template <typename Grid>
+bool RunPhasesTwoAndThree(Grid& grid, SolveCounters& counters) {
+    ComingBack(grid);
     const bool secondPlaced = FillSolePlaces(grid);
     ++counters.phase2Iterations;
     if (secondPlaced) {
@@ -77,14 +87,25 @@ bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
 // The three phases from phase 1 entry until the grid is full, a cell has no candidates, or none
 // of them places a number. While they run, the cells are written only through `grid`, which
 // keeps their bit sets and notes from one phase to the next.
-PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters) {
-    PhaseGrid grid(puzzle, size);
+template <typename Grid>
+PhasesOutcome RunPhasesOn(Grid& grid, SolveCounters& counters) {
     for (;;) {
         const PhasesOutcome outcome = RunPhaseOne(grid, counters);
         if (outcome != PhasesOutcome::kStalled || !RunPhasesTwoAndThree(grid, counters)) {
             return outcome;
         }
     }
+}
+
+PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters) {
+    // The commonest shape has a grid of its own, which answers the phases' questions with fewer
+    // operations.
+    if (size == 9 && s_blockSizeX == 3 && s_blockSizeY == 3) {
+        phases_nine::Grid grid(puzzle);
+        return RunPhasesOn(grid, counters);
+    }
+    PhaseGrid grid(puzzle, size);
+    return RunPhasesOn(grid, counters);
 }
 
 bool RunSearch(int* puzzle, int size, SolveCounters& counters) {

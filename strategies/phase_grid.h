@@ -41,6 +41,8 @@ class PhaseGrid {
     [[nodiscard]] Mask BlockNumbers(int block) const { return block_[block]; }
     // The empty cells of row r as a set of its columns.
     [[nodiscard]] Mask EmptyInRow(int r) const { return emptyInRow_[r]; }
+    // True when no cell is empty.
+    [[nodiscard]] bool Filled() const;
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
