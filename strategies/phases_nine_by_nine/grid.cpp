@@ -1,6 +1,12 @@
 #include "strategies/phases_nine_by_nine/grid.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace phases_nine {
 namespace {
@@ -30,17 +36,35 @@ constexpr PeerTable MakePeerTable() {
 
 constexpr PeerTable kPeers = MakePeerTable();
 
+// The empty cells (values <= 0) among the `count` cells from `cells`, bit i for cells[i].
+std::uint64_t EmptyCells(const int* cells, int count) {
+    std::uint64_t empty = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    // Four cells a compare: the baseline of every x86-64.
+    const __m128i one = _mm_set1_epi32(1);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i));
+        const int below = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(one, values)));
+        empty |= static_cast<std::uint64_t>(below) << i;
+    }
+#endif
+    for (; i < count; ++i) {
+        empty |= static_cast<std::uint64_t>(cells[i] <= 0) << i;
+    }
+    return empty;
+}
+
 }  // namespace
 
 Grid::Grid(int* puzzle) : puzzle_(puzzle) {
     // Without a branch per cell: the mix of empty and filled cells is unpredictable.
+    const std::uint64_t first = EmptyCells(puzzle, 54);  // bands 0 and 1
+    empty_[0] = static_cast<BandCells>(first) & kBandCells;
+    empty_[1] = static_cast<BandCells>(first >> 27) & kBandCells;
+    empty_[2] = static_cast<BandCells>(EmptyCells(puzzle + 54, 27));
     for (int b = 0; b < 3; ++b) {
-        BandCells empty = 0;
-        for (int i = 0; i < 27; ++i) {
-            empty |= static_cast<BandCells>(puzzle[27 * b + i] <= 0) << i;
-        }
-        empty_[b] = empty;
-        places_[b].fill(empty);
+        std::fill_n(places_[b].of.begin(), 9, empty_[b]);
     }
     if (Filled()) {
         return;  // no place for anything
@@ -53,7 +77,7 @@ Grid::Grid(int* puzzle) : puzzle_(puzzle) {
             const unsigned k = static_cast<unsigned>(puzzle[cell]) - 1U;
             if (k < 9) {
                 for (int band = 0; band < 3; ++band) {
-                    places_[band][k] &= ~kPeers.ofCell[cell][band];
+                    places_[band].of[k] &= ~kPeers.ofCell[cell][band];
                 }
             }
         }
@@ -65,11 +89,11 @@ void Grid::Place(int b, int bit, int k) {
     puzzle_[cell] = k + 1;
     const BandCells here = BandCells{1} << bit;
     empty_[b] &= ~here;
-    for (BandCells& places : places_[b]) {
+    for (BandCells& places : places_[b].of) {
         places &= ~here;
     }
     for (int band = 0; band < 3; ++band) {
-        places_[band][k] &= ~kPeers.ofCell[cell][band];
+        places_[band].of[k] &= ~kPeers.ofCell[cell][band];
     }
 }
 

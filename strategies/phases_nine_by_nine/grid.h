@@ -22,6 +22,12 @@ inline constexpr BandCells kColumnCells = 0x40201;  // column 0 of a band
 inline constexpr BandCells kBlockCells = 0x1C0E07;  // the left block of a band
 inline constexpr BandCells kBandCells = 0x7FFFFFF;  // all 27 cells
 
+// The possible places in one band of the numbers 1 .. 9, in entries 0 .. 8; the last three are
+// always empty, so that the entries fill four vector registers' worth of words.
+struct alignas(16) NumberPlaces {
+    std::array<BandCells, 12> of{};
+};
+
 class Grid {
   public:
     // Reads the cells as they stand.
@@ -35,8 +41,8 @@ class Grid {
     // The empty cells of band b (rows 3b .. 3b + 2).
     [[nodiscard]] BandCells Empty(int b) const { return empty_[b]; }
     // The possible places in band b of the number k + 1.
-    [[nodiscard]] BandCells Places(int b, int k) const { return places_[b][k]; }
-    [[nodiscard]] const std::array<BandCells, 9>& PlacesInBand(int b) const { return places_[b]; }
+    [[nodiscard]] BandCells Places(int b, int k) const { return places_[b].of[k]; }
+    [[nodiscard]] const NumberPlaces& PlacesInBand(int b) const { return places_[b]; }
     [[nodiscard]] bool Filled() const { return (empty_[0] | empty_[1] | empty_[2]) == 0; }
 
     // Writes the number k + 1 into the empty cell at bit `bit` of band b, which must be one of
@@ -46,7 +52,7 @@ class Grid {
   private:
     int* puzzle_;
     std::array<BandCells, 3> empty_{};
-    std::array<std::array<BandCells, 9>, 3> places_{};
+    std::array<NumberPlaces, 3> places_{};
 };
 
 }  // namespace phases_nine

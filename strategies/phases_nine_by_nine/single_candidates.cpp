@@ -14,19 +14,19 @@ struct CandidateCounts {
     BandCells twice = 0;
 };
 
-CandidateCounts CountCandidates(const std::array<BandCells, 9>& places) {
+CandidateCounts CountCandidates(const NumberPlaces& places) {
     CandidateCounts counts;
-    for (const BandCells p : places) {
-        counts.twice |= counts.once & p;
-        counts.once |= p;
+    for (int k = 0; k < 9; ++k) {
+        counts.twice |= counts.once & places.of[k];
+        counts.once |= places.of[k];
     }
     return counts;
 }
 
 // The number (from 0) of which the cell `here` is a possible place, for a cell with exactly one.
-int OnlyCandidate(const std::array<BandCells, 9>& places, BandCells here) {
+int OnlyCandidate(const NumberPlaces& places, BandCells here) {
     int k = 0;
-    while ((places[k] & here) == 0) {
+    while ((places.of[k] & here) == 0) {
         ++k;
     }
     return k;
