@@ -15,6 +15,8 @@
 #include "grid/grid.h"
 #include "strategies/bits.h"
 
+class TextOutput;
+
 class PhaseGrid {
   public:
     // Counts the sets of the grid as it stands, with the block shape s_blockSizeX x
@@ -86,7 +88,7 @@ class PhaseGrid {
     }
 
   private:
-    friend bool FillSingleCandidates(PhaseGrid& grid, bool& error);
+    friend bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out);
     friend bool FillSolePlaces(PhaseGrid& grid);
 
     // Notes that the empty cells `columns` of row r have two or more candidates as the grid

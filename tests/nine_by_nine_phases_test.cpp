@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "grid/text_output.h"
 #include "random_grids.h"
 #include "reference_phases.h"
 #include "strategies/phases_nine_by_nine/phases.h"
@@ -32,7 +33,11 @@ PhaseOneCall ReferencePhaseOne(Cells& cells) {
 PhaseOneCall NinePhaseOne(phases_nine::Grid& grid) {
     bool error = false;
     testing::internal::CaptureStdout();
-    const bool placed = phases_nine::FillSingleCandidates(grid, error);
+    bool placed = false;
+    {
+        TextOutput out;
+        placed = phases_nine::FillSingleCandidates(grid, error, out);
+    }
     return {placed, error, testing::internal::GetCapturedStdout()};
 }
 

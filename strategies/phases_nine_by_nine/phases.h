@@ -4,10 +4,13 @@
 
 #include "strategies/phases_nine_by_nine/grid.h"
 
+class TextOutput;
+
 namespace phases_nine {
 
-// Phase 1, one sweep in row-major order, as FillSingleCandidates on a PhaseGrid.
-bool FillSingleCandidates(Grid& grid, bool& error);
+// Phase 1, one sweep in row-major order, as FillSingleCandidates on a PhaseGrid; its messages
+// are added to `out`.
+bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out);
 
 // Phase 2, one pass over the blocks, as FillSolePlaces on a PhaseGrid.
 bool FillSolePlaces(Grid& grid);

@@ -1,7 +1,8 @@
 #include <bit>
-#include <cstdio>
 
+#include "grid/text_output.h"
 #include "strategies/bits.h"
+#include "strategies/first_pass.h"
 #include "strategies/phases_nine_by_nine/phases.h"
 
 namespace phases_nine {
@@ -34,7 +35,7 @@ int OnlyCandidate(const NumberPlaces& places, BandCells here) {
 
 }  // namespace
 
-bool FillSingleCandidates(Grid& grid, bool& error) {
+bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out) {
     int placed = 0;
     // The empty cells in row-major order, each seeing the numbers placed before it in the
     // sweep; those with two or more candidates are passed by at once.
@@ -47,7 +48,7 @@ bool FillSingleCandidates(Grid& grid, bool& error) {
             // nothing.
             while (decided != 0 && (LowBit(decided) & counts.once) == 0) {
                 const int bit = std::countr_zero(decided);
-                std::printf("Cell has no possible values %d,%d\n", bit % 9, 3 * b + bit / 9);
+                WriteNoCandidates(out, bit % 9, 3 * b + bit / 9);
                 error = true;
                 decided = ClearLowBit(decided);
             }
