@@ -1,6 +1,8 @@
-#include <array>
 #include <bit>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "strategies/bits.h"
 #include "strategies/phases_nine_by_nine/phases.h"
@@ -8,24 +10,29 @@
 namespace phases_nine {
 namespace {
 
-// Four numbers' places at once, in the compiler's vectors: SSE2 on every x86-64, plain words
-// where the target has no such registers.
-using Lanes = BandCells __attribute__((vector_size(16)));
-
 // The numbers from `first` on (bit k for the number k + 1) that have exactly one possible place
 // among the cells `block`. A number the block holds has none there.
 Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
-    std::array<Lanes, 3> lanes;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    std::memcpy(lanes.data(), places.of.data(), sizeof lanes);
-    // The bit of each lane's number, to gather the lanes' answers into one set.
-    static constexpr std::array<Lanes, 3> kNumberBits = {Lanes{1, 2, 4, 8}, Lanes{16, 32, 64, 128},
-                                                         Lanes{256, 0, 0, 0}};
-    Lanes sole = {0, 0, 0, 0};
+    Mask sole = 0;
+#if defined(__SSE2__)
+    // Four numbers at a time, in the vector registers of every x86-64.
+    const __m128i cells = _mm_set1_epi32(static_cast<int>(block));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi32(1);
     for (int j = 0; j < 3; ++j) {
-        const Lanes p = lanes[j] & block;
-        sole |= (p != 0) & ((p & (p - 1)) == 0) & kNumberBits[j];
+        const __m128i p = _mm_and_si128(
+            _mm_load_si128(reinterpret_cast<const __m128i*>(places.of.data()) + j), cells);
+        const __m128i atMostOne = _mm_cmpeq_epi32(_mm_and_si128(p, _mm_sub_epi32(p, one)), zero);
+        const __m128i exactlyOne = _mm_andnot_si128(_mm_cmpeq_epi32(p, zero), atMostOne);
+        sole |= static_cast<Mask>(_mm_movemask_ps(_mm_castsi128_ps(exactlyOne))) << (4 * j);
     }
-    return (sole[0] | sole[1] | sole[2] | sole[3]) & ~((Mask{1} << first) - 1);
+#else
+    for (int k = 0; k < 9; ++k) {
+        const BandCells p = places.of[k] & block;
+        sole |= static_cast<Mask>(p != 0 && ClearLowBit(p) == 0) << k;
+    }
+#endif
+    return sole & ~((Mask{1} << first) - 1);
 }
 
 // Scans the numbers of one block of band b in ascending order, each seeing what the numbers
