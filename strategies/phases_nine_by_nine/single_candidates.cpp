@@ -1,5 +1,9 @@
 #include <bit>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "grid/text_output.h"
 #include "strategies/bits.h"
 #include "strategies/first_pass.h"
@@ -15,13 +19,41 @@ struct CandidateCounts {
     BandCells twice = 0;
 };
 
+#if defined(__SSE2__)
+// Adds to each lane's counts (seen once, seen twice) those of the lane that `kOrder` brings
+// onto it.
+template <int kOrder>
+void FoldLanes(__m128i& once, __m128i& twice) {
+    const __m128i otherOnce = _mm_shuffle_epi32(once, kOrder);
+    const __m128i otherTwice = _mm_shuffle_epi32(twice, kOrder);
+    twice = _mm_or_si128(_mm_or_si128(twice, otherTwice), _mm_and_si128(once, otherOnce));
+    once = _mm_or_si128(once, otherOnce);
+}
+#endif
+
 CandidateCounts CountCandidates(const NumberPlaces& places) {
+#if defined(__SSE2__)
+    // Four numbers a lane, then the lanes folded in halves, in the vector registers of every
+    // x86-64.
+    const auto* lanes = reinterpret_cast<const __m128i*>(places.of.data());
+    const __m128i a = _mm_load_si128(lanes);
+    const __m128i b = _mm_load_si128(lanes + 1);
+    const __m128i c = _mm_load_si128(lanes + 2);
+    const __m128i ab = _mm_or_si128(a, b);
+    __m128i once = _mm_or_si128(ab, c);
+    __m128i twice = _mm_or_si128(_mm_and_si128(a, b), _mm_and_si128(ab, c));
+    FoldLanes<0x4E>(once, twice);  // lanes 2, 3, 0, 1 onto 0, 1, 2, 3
+    FoldLanes<0xB1>(once, twice);  // lanes 1, 0, 3, 2
+    return {static_cast<BandCells>(_mm_cvtsi128_si32(once)),
+            static_cast<BandCells>(_mm_cvtsi128_si32(twice))};
+#else
     CandidateCounts counts;
     for (int k = 0; k < 9; ++k) {
         counts.twice |= counts.once & places.of[k];
         counts.once |= places.of[k];
     }
     return counts;
+#endif
 }
 
 // The number (from 0) of which the cell `here` is a possible place, for a cell with exactly one.
