@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 
 #include "grid/grid.h"
+#include "grid/text_output.h"
 
 namespace {
 
@@ -18,16 +20,49 @@ char CellCharacter(int value) {
     return index < kCharacters.size() ? kCharacters[index] : ' ';
 }
 
-}  // namespace
+// The rendering of a 9 x 9 grid with 3 x 3 blocks, the commonest, is a fixed frame with the
+// cells at fixed places.
+constexpr int kNineLine = 14;  // 13 characters and a line feed
+constexpr int kNineLength = 13 * kNineLine;
 
-void PrintPuzzle(const int* puzzle, int size) {
+struct NineFrame {
+    std::array<char, kNineLength> text{};
+    std::array<std::uint8_t, 81> cellAt{};
+};
+
+constexpr NineFrame MakeNineFrame() {
+    NineFrame frame;
+    for (int line = 0; line < 13; ++line) {
+        for (int i = 0; i < 13; ++i) {
+            const bool dashes = line % 4 == 0;
+            frame.text[line * kNineLine + i] = dashes ? '-' : (i % 4 == 0 ? '|' : ' ');
+        }
+        frame.text[line * kNineLine + 13] = '\n';
+    }
+    for (int cell = 0; cell < 81; ++cell) {
+        const int r = cell / 9;
+        const int c = cell % 9;
+        frame.cellAt[cell] = static_cast<std::uint8_t>((1 + r + r / 3) * kNineLine + 1 + c + c / 3);
+    }
+    return frame;
+}
+
+constexpr NineFrame kNineFrame = MakeNineFrame();
+
+char* RenderNine(const int* puzzle, char* out) {
+    std::memcpy(out, kNineFrame.text.data(), kNineLength);
+    for (int cell = 0; cell < 81; ++cell) {
+        out[kNineFrame.cellAt[cell]] = CellCharacter(puzzle[cell]);
+    }
+    return out + kNineLength;
+}
+
+// At most kMaxRendering characters.
+char* Render(const int* puzzle, int size, char* out) {
+    if (size == 9 && s_blockSizeX == 3 && s_blockSizeY == 3) {
+        return RenderNine(puzzle, out);
+    }
     const int width = size + s_blockSizeY + 1;
-    // The rendering is built whole in a buffer and written at once; it is the same text as
-    // writing it character by character. A line holds at most 2 * 16 + 1 characters and its
-    // line feed, and there are at most 2 * 16 + 1 lines.
-    constexpr int kMaxLine = 2 * kMaxSize + 2;
-    std::array<char, static_cast<std::size_t>(kMaxLine) * (2 * kMaxSize + 1)> text;
-    char* out = text.data();
     const auto dashLine = [&out, width] {
         out = std::fill_n(out, width, '-');
         *out++ = '\n';
@@ -52,5 +87,16 @@ void PrintPuzzle(const int* puzzle, int size) {
             dashLine();
         }
     }
-    std::fwrite(text.data(), 1, static_cast<std::size_t>(out - text.data()), stdout);
+    return out;
+}
+
+}  // namespace
+
+void PrintPuzzle(const int* puzzle, int size) {
+    TextOutput out;
+    PrintPuzzle(puzzle, size, out);
+}
+
+void PrintPuzzle(const int* puzzle, int size, TextOutput& out) {
+    out.Wrote(Render(puzzle, size, out.Room(kMaxRendering)));
 }

@@ -1,13 +1,13 @@
 #include "main/solve_puzzle.h"
 
-#include <cstdio>
-
-#include "grid/checks.h"
+#include "grid/grid.h"
 #include "grid/print_puzzle.h"
+#include "grid/text_output.h"
 #include "main/message.h"
 #include "strategies/brute_force_recursive.h"
 #include "strategies/first_pass.h"
 #include "strategies/phase_grid.h"
+#include "strategies/phases_nine_by_nine/phases.h"
 #include "strategies/second_pass.h"
 #include "strategies/third_pass.h"
 
@@ -25,51 +25,60 @@ struct SolveCounters {
 enum class PhasesOutcome { kDeadEnd, kFilled, kStalled };
 
 // Sweeps with phase 1 until a sweep places nothing or meets a cell without candidates.
-PhasesOutcome RunPhaseOne(PhaseGrid& grid, SolveCounters& counters) {
+template <typename Grid>
+PhasesOutcome RunPhaseOne(Grid& grid, SolveCounters& counters, TextOutput& out) {
     bool error = false;
-    while (FillSingleCandidates(grid, error)) {
+    while (FillSingleCandidates(grid, error, out)) {
         ++counters.phase1Iterations;
         if (error) {
             break;
         }
-        WriteMessage("Pass ", counters.pass, " phase 1 iteration ", counters.phase1Iterations,
+        WriteMessage(out, "Pass ", counters.pass, " phase 1 iteration ", counters.phase1Iterations,
                      " yeilded new numbers, repeating\n");
     }
     ++counters.phase1Iterations;
     if (error) {
         return PhasesOutcome::kDeadEnd;
     }
-    if (CheckFilled(grid.Cells(), grid.Size())) {
+    // The grid's sets know the empty cells, which are those CheckFilled looks for.
+    if (grid.Filled()) {
         return PhasesOutcome::kFilled;
     }
-    WriteMessage("Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
+    WriteMessage(out, "Puzzle incomplete after pass ", counters.pass, " phase 1 iteration ",
                  counters.phase1Iterations, "\n");
     return PhasesOutcome::kStalled;
 }
 
-// Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
-bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
-    // Phase 1 has stalled: from here on the phases come back to grids that change little.
+// Phase 1 has stalled: from here on the phases come back to grids that change little, which the
+// notes of a PhaseGrid let them pass by. The 9 x 9 grid's sets make such notes unnecessary.
+void ComingBack(PhaseGrid& grid) {
     grid.KeepNotes();
+}
+void ComingBack(phases_nine::Grid& /*grid*/) {}
+
+// Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
+template <typename Grid>
+bool RunPhasesTwoAndThree(Grid& grid, SolveCounters& counters, TextOutput& out) {
+    ComingBack(grid);
     const bool secondPlaced = FillSolePlaces(grid);
     ++counters.phase2Iterations;
     if (secondPlaced) {
-        WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
+        WriteMessage(out, "Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
                      " yeilded new numbers, returning to phase 1\n");
         ++counters.pass;
         return true;
     }
-    WriteMessage("Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
+    WriteMessage(out, "Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,
                  ", no new numbers, try phase 3\n");
     const bool thirdPlaced = FillLastEmptyCells(grid);
     ++counters.phase3Iterations;
     if (thirdPlaced) {
-        WriteMessage("Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
+        WriteMessage(out, "Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
                      " yeilded new numbers, returning to phase 1\n");
         ++counters.pass;
         return true;
     }
-    WriteMessage("Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
+    WriteMessage(out, "Pass ", counters.pass, " phase 3 iteration ", counters.phase3Iterations,
                  ", no new numbers, brute force required\n");
     return false;
 }
@@ -77,25 +86,38 @@ bool RunPhasesTwoAndThree(PhaseGrid& grid, SolveCounters& counters) {
 // The three phases from phase 1 entry until the grid is full, a cell has no candidates, or none
 // of them places a number. While they run, the cells are written only through `grid`, which
 // keeps their bit sets and notes from one phase to the next.
-PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters) {
-    PhaseGrid grid(puzzle, size);
+template <typename Grid>
+PhasesOutcome RunPhasesOn(Grid& grid, SolveCounters& counters, TextOutput& out) {
     for (;;) {
-        const PhasesOutcome outcome = RunPhaseOne(grid, counters);
-        if (outcome != PhasesOutcome::kStalled || !RunPhasesTwoAndThree(grid, counters)) {
+        const PhasesOutcome outcome = RunPhaseOne(grid, counters, out);
+        if (outcome != PhasesOutcome::kStalled || !RunPhasesTwoAndThree(grid, counters, out)) {
             return outcome;
         }
     }
 }
 
-bool RunSearch(int* puzzle, int size, SolveCounters& counters) {
-    std::printf("Before brute force:\n");
+PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters, TextOutput& out) {
+    // The commonest shape has a grid of its own, which answers the phases' questions with fewer
+    // operations.
+    if (size == 9 && s_blockSizeX == 3 && s_blockSizeY == 3) {
+        phases_nine::Grid grid(puzzle);
+        return RunPhasesOn(grid, counters, out);
+    }
+    PhaseGrid grid(puzzle, size);
+    return RunPhasesOn(grid, counters, out);
+}
+
+bool RunSearch(int* puzzle, int size, SolveCounters& counters, TextOutput& out) {
+    out.Append("Before brute force:\n");
     ++counters.bruteForceAttempts;
-    PrintPuzzle(puzzle, size);
+    PrintPuzzle(puzzle, size, out);
+    // The search may take a while: what led to it is shown first.
+    out.Flush();
     if (BruteForceRecursive(puzzle, size)) {
-        std::printf("Solved by recursive brute force.\n");
+        out.Append("Solved by recursive brute force.\n");
         return true;
     }
-    std::printf("Recursive brute force failed.\n");
+    out.Append("Recursive brute force failed.\n");
     return false;
 }
 
@@ -103,14 +125,16 @@ bool RunSearch(int* puzzle, int size, SolveCounters& counters) {
 
 void SolvePuzzle(int* puzzle, int size) {
     SolveCounters counters;
+    // Everything the solve writes goes through `out`, which writes it when the solve ends.
+    TextOutput out;
     for (;;) {
-        switch (RunPhases(puzzle, size, counters)) {
+        switch (RunPhases(puzzle, size, counters, out)) {
             case PhasesOutcome::kDeadEnd:
-                std::printf("Found cell with no valid numbers ");
-                std::printf("Puzzle is buggered...ooops\n");
+                out.Append("Found cell with no valid numbers ");
+                out.Append("Puzzle is buggered...ooops\n");
                 return;
             case PhasesOutcome::kFilled:
-                WriteMessage("Puzzle filled after ", counters.pass, " passes ",
+                WriteMessage(out, "Puzzle filled after ", counters.pass, " passes ",
                              counters.phase1Iterations, " phase 1 iterations ",
                              counters.phase2Iterations, " phase 2 iterations ",
                              counters.phase3Iterations, " phase 3 iterations ",
@@ -120,7 +144,7 @@ void SolvePuzzle(int* puzzle, int size) {
                 break;
         }
         // The phases' grid has ended: the search writes the cells as it likes.
-        if (!RunSearch(puzzle, size, counters)) {
+        if (!RunSearch(puzzle, size, counters, out)) {
             return;
         }
     }

@@ -1,8 +1,15 @@
 #include "strategies/first_pass.h"
 
-#include <cstdio>
-
+#include "grid/text_output.h"
 #include "strategies/phase_grid.h"
+
+void WriteNoCandidates(TextOutput& out, int c, int r) {
+    out.Append("Cell has no possible values ");
+    out.Append(c);
+    out.Append(",");
+    out.Append(r);
+    out.Append("\n");
+}
 
 bool FirstPass(int* puzzle, int size, bool& error) {
     PhaseGrid grid(puzzle, size);
@@ -10,6 +17,11 @@ bool FirstPass(int* puzzle, int size, bool& error) {
 }
 
 bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
+    TextOutput out;
+    return FillSingleCandidates(grid, error, out);
+}
+
+bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out) {
     int placed = 0;
     // The empty cells in row-major order, each seeing the numbers placed before it in the
     // sweep. Cells noted with two or more candidates since their peers last changed are passed
@@ -31,7 +43,7 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error) {
                 continue;
             }
             if (candidates == 0) {
-                std::printf("Cell has no possible values %d,%d\n", c, r);
+                WriteNoCandidates(out, c, r);
                 error = true;
                 none |= Mask{1} << c;
             } else {

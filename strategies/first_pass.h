@@ -2,6 +2,7 @@
 #pragma once
 
 class PhaseGrid;
+class TextOutput;
 
 // One sweep over the cells in row-major order: every empty cell that has exactly one candidate
 // at the moment the sweep reaches it receives that number at once. An empty cell without any
@@ -11,3 +12,9 @@ bool FirstPass(int* puzzle, int size, bool& error);
 
 // The same sweep on a grid whose bit sets the caller keeps from one phase to the next.
 bool FillSingleCandidates(PhaseGrid& grid, bool& error);
+
+// The same, its messages added to `out`.
+bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out);
+
+// The message for the empty cell in column c of row r that has no candidates.
+void WriteNoCandidates(TextOutput& out, int c, int r);

@@ -13,6 +13,14 @@ PhaseGrid::PhaseGrid(int* puzzle, int size)
     Count();
 }
 
+bool PhaseGrid::Filled() const {
+    Mask empty = 0;
+    for (int r = 0; r < size_; ++r) {
+        empty |= emptyInRow_[r];
+    }
+    return empty == 0;
+}
+
 void PhaseGrid::ForgetNotesAround(int r, int c, int block, Mask bit) {
     // The peers have lost a candidate. Rows past the size are never read, so the column is
     // marked in all of them.

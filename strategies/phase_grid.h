@@ -15,6 +15,8 @@
 #include "grid/grid.h"
 #include "strategies/bits.h"
 
+class TextOutput;
+
 class PhaseGrid {
   public:
     // Counts the sets of the grid as it stands, with the block shape s_blockSizeX x
@@ -41,6 +43,8 @@ class PhaseGrid {
     [[nodiscard]] Mask BlockNumbers(int block) const { return block_[block]; }
     // The empty cells of row r as a set of its columns.
     [[nodiscard]] Mask EmptyInRow(int r) const { return emptyInRow_[r]; }
+    // True when no cell is empty.
+    [[nodiscard]] bool Filled() const;
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
@@ -84,7 +88,7 @@ class PhaseGrid {
     }
 
   private:
-    friend bool FillSingleCandidates(PhaseGrid& grid, bool& error);
+    friend bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out);
     friend bool FillSolePlaces(PhaseGrid& grid);
 
     // Notes that the empty cells `columns` of row r have two or more candidates as the grid

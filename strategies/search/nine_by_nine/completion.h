@@ -8,9 +8,10 @@
 
 namespace search::nine {
 
-// The smallest valid completion of a grid whose filled cells hold numbers 1 .. 9 that repeat in
-// no unit: kFound with the numbers of all 81 cells in `numbers`, kNone, or kGaveUp when the
-// branches of `budget` did not settle it.
+// The smallest valid completion of a grid whose filled cells hold numbers 1 .. 9 (empty cells
+// <= 0): kFound with the numbers of all 81 cells in `numbers`, kNone, or kGaveUp when the
+// branches of `budget` did not settle it. A number that repeats in a unit gives kNone: loading
+// fails on it as on any contradiction.
 Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81>& numbers);
 
 // The number of valid completions of a 9 x 9 grid with 3 x 3 blocks (empty cells <= 0), counted

@@ -1,0 +1,21 @@
+// The three phases on the 9 x 9 grid (3 x 3 blocks): the same sweeps, placements and messages
+// as FirstPass, SecondPass and ThirdPass, from the places of every number.
+#pragma once
+
+#include "strategies/phases_nine_by_nine/grid.h"
+
+class TextOutput;
+
+namespace phases_nine {
+
+// Phase 1, one sweep in row-major order, as FillSingleCandidates on a PhaseGrid; its messages
+// are added to `out`.
+bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out);
+
+// Phase 2, one pass over the blocks, as FillSolePlaces on a PhaseGrid.
+bool FillSolePlaces(Grid& grid);
+
+// Phase 3, rows, then columns, then blocks, as FillLastEmptyCells on a PhaseGrid.
+bool FillLastEmptyCells(Grid& grid);
+
+}  // namespace phases_nine
