@@ -226,6 +226,23 @@ Cells FreeCells(const UsedUnits& used, int k) {
     return FromBands(bands[0], bands[1], bands[2]);
 }
 
+// Per cell: the cell as a set, and its row, column and block.
+struct CellUnits {
+    Cells set;
+    int row;
+    int column;
+    int block;
+};
+constexpr std::array<CellUnits, 81> kCellUnits = [] {
+    std::array<CellUnits, 81> units{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int r = cell / 9;
+        const int c = cell % 9;
+        units[cell] = {CellSet(cell), r, c, r / 3 * 3 + c / 3};
+    }
+    return units;
+}();
+
 // Adds the cells of `cells` to the bit-sliced candidate counts.
 void Count(Board& board, Cells cells) {
     Cells carry = cells;
@@ -249,9 +266,7 @@ bool LoadBoard(Board& board, const int* puzzle) {
             continue;
         }
         const int k = puzzle[cell] - 1;
-        const int r = cell / 9;
-        const int c = cell % 9;
-        const int b = r / 3 * 3 + c / 3;
+        const auto& [one, r, c, b] = kCellUnits[cell];
         const std::uint32_t seen =
             (used.rows[k] >> r) | (used.columns[k] >> c) | (used.blocks[k] >> b);
         if ((seen & 1U) != 0) {
@@ -260,8 +275,8 @@ bool LoadBoard(Board& board, const int* puzzle) {
         used.rows[k] |= 1U << r;
         used.columns[k] |= 1U << c;
         used.blocks[k] |= 1U << b;
-        given[k] = given[k] | CellSet(cell);
-        filled = filled | CellSet(cell);
+        given[k] = given[k] | one;
+        filled = filled | one;
     }
     board.open = Without(kAllCells, filled);
     board.count = {};
