@@ -128,6 +128,9 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
             if (!AssignAll(board, k, single)) {
                 return false;
             }
+            // Back to the cheap look: the numbers not yet asked stay changed.
+            board.changed |= look & (look - 1);
+            return true;
         }
     }
     return true;
