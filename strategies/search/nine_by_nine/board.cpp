@@ -128,6 +128,9 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
             if (!AssignAll(board, k, single)) {
                 return false;
             }
+            // Back to the cheap look: the numbers not yet asked stay changed.
+            board.changed |= look & (look - 1);
+            return true;
         }
     }
     return true;
@@ -183,23 +186,110 @@ bool Propagate(Board& board) {
 
 }  // namespace
 
+namespace {
+
+// The rows, columns and blocks (bit i for unit i) that already hold each number.
+struct UsedUnits {
+    std::array<std::uint32_t, 9> rows;
+    std::array<std::uint32_t, 9> columns;
+    std::array<std::uint32_t, 9> blocks;
+};
+
+// The cells of a band in the rows, or in the blocks, of a 3-bit set.
+constexpr std::array<Band, 8> kRowsOfBand = [] {
+    std::array<Band, 8> rows{};
+    for (unsigned set = 0; set < 8; ++set) {
+        for (int i = 0; i < 3; ++i) {
+            rows[set] |= ((set >> i) & 1U) != 0 ? Band{0x1FF} << (9 * i) : 0;
+        }
+    }
+    return rows;
+}();
+constexpr std::array<Band, 8> kBlocksOfBand = [] {
+    std::array<Band, 8> blocks{};
+    for (unsigned set = 0; set < 8; ++set) {
+        for (int i = 0; i < 3; ++i) {
+            blocks[set] |= ((set >> i) & 1U) != 0 ? (Band{7} << (3 * i)) * kEveryRow : 0;
+        }
+    }
+    return blocks;
+}();
+
+// The cells of the grid in a row, a column and a block free of the number: its places before
+// any inference.
+Cells FreeCells(const UsedUnits& used, int k) {
+    const std::uint32_t rows = ~used.rows[k];
+    const std::uint32_t blocks = ~used.blocks[k];
+    const Band columns = (~used.columns[k] & 0x1FFU) * kEveryRow;
+    std::array<Band, 3> bands{};
+    for (int b = 0; b < 3; ++b) {
+        bands[b] =
+            kRowsOfBand[(rows >> (3 * b)) & 7U] & kBlocksOfBand[(blocks >> (3 * b)) & 7U] & columns;
+    }
+    return FromBands(bands[0], bands[1], bands[2]);
+}
+
+// Per cell: the cell as a set, and its row, column and block.
+struct CellUnits {
+    Cells set;
+    int row;
+    int column;
+    int block;
+};
+constexpr std::array<CellUnits, 81> kCellUnits = [] {
+    std::array<CellUnits, 81> units{};
+    for (int cell = 0; cell < 81; ++cell) {
+        const int r = cell / 9;
+        const int c = cell % 9;
+        units[cell] = {CellSet(cell), r, c, r / 3 * 3 + c / 3};
+    }
+    return units;
+}();
+
+// Adds the cells of `cells` to the bit-sliced candidate counts.
+void Count(Board& board, Cells cells) {
+    Cells carry = cells;
+    for (Cells& bit : board.count) {
+        const Cells was = bit;
+        bit = {was.low ^ carry.low, was.high ^ carry.high};
+        carry = was & carry;
+    }
+}
+
+}  // namespace
+
 bool LoadBoard(Board& board, const int* puzzle) {
-    board.places.fill(kAllCells);
-    board.open = kAllCells;
+    // Every number's places straight from the units that hold it, instead of taking the number
+    // from the peers of each given cell in turn.
+    UsedUnits used{};
+    std::array<Cells, 9> given{};
+    Cells filled{};
+    for (int cell = 0; cell < 81; ++cell) {
+        if (puzzle[cell] <= 0) {
+            continue;
+        }
+        const int k = puzzle[cell] - 1;
+        const auto& [one, r, c, b] = kCellUnits[cell];
+        const std::uint32_t seen =
+            (used.rows[k] >> r) | (used.columns[k] >> c) | (used.blocks[k] >> b);
+        if ((seen & 1U) != 0) {
+            return false;  // the number twice in a unit
+        }
+        used.rows[k] |= 1U << r;
+        used.columns[k] |= 1U << c;
+        used.blocks[k] |= 1U << b;
+        given[k] = given[k] | one;
+        filled = filled | one;
+    }
+    board.open = Without(kAllCells, filled);
+    board.count = {};
+    for (int k = 0; k < 9; ++k) {
+        const Cells free = FreeCells(used, k) & board.open;
+        Count(board, free);
+        board.places[k] = free | given[k];
+    }
     board.changed = 0x1FF;
     board.unlocked = 0;
-    board.count = {kAllCells, Cells{}, Cells{}, kAllCells};  // 9 = 1 + 8
-    std::array<Cells, 9> given{};
-    for (int cell = 0; cell < 81; ++cell) {
-        if (puzzle[cell] > 0) {
-            given[puzzle[cell] - 1] = given[puzzle[cell] - 1] | CellSet(cell);
-        }
-    }
-    for (int k = 0; k < 9; ++k) {
-        if (!AssignAll(board, k, given[k])) {
-            return false;
-        }
-    }
     return Propagate(board);
 }
 
