@@ -26,8 +26,8 @@ struct Board {
     std::uint32_t unlocked;
 };
 
-// Sets up the board of a grid whose placed numbers are in 1 .. 9 and do not repeat in any unit,
-// and applies what they force. False when that leaves no completion.
+// Sets up the board of a grid whose placed numbers are in 1 .. 9 (empty cells <= 0), and applies
+// what they force. False when a number repeats in a unit or that leaves no completion.
 bool LoadBoard(Board& board, const int* puzzle);
 
 // Gives an open cell one of its candidates, or takes one from it, and applies everything that
