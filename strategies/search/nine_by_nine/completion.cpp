@@ -48,19 +48,14 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
 // 1.19; with 150 or 250, every collection more.
 constexpr long kCellOrderFirst = 60;
 
-// A loaded board with this many cells of two candidates or more counts first: its count tree is
-// small, where the cell order may first spend its branches on the first open cells. Measured in
-// instructions of the search against the cell order first everywhere (17-clue / magictour): with
-// 10, 0.98 / 1.00; with 6, 0.95 / 1.04; with 3, 0.89 / 1.06, although magictour then needs 11.2
-// branches a puzzle instead of 13.6: a branch of the count costs more there. The forum sets,
-// whose loaded boards seldom have three such cells, are the same with each.
-constexpr int kTwoCandidateCellsToCountFirst = 10;
-
-// A loaded board with this many cells of two candidates, but fewer than the count first needs,
-// spends fewer branches in cell order before the count: its count tree is small too. Measured in
-// instructions of the search against 60 branches everywhere (17-clue / magictour / forum 1905):
-// with 20 branches from 3 such cells, 0.962 / 0.970 / 1.002; with 10, 0.944 / 0.975 / 1.003; with
-// 1, 0.917 / 1.04 / 1.008; with 20 from 2 or 4 cells, forum 1905 1.027 or 17-clue 0.969.
+// A loaded board with this many cells of two candidates spends fewer branches in cell order
+// before the count: its count tree is small. Measured in instructions of the search against 60
+// branches everywhere (17-clue / magictour / forum 1905): with 20 branches from 3 such cells,
+// 0.962 / 0.970 / 1.002; with 10, 0.944 / 0.975 / 1.003; with 1, 0.917 / 1.04 / 1.008; with 20
+// from 2 or 4 cells, forum 1905 1.027 or 17-clue 0.969. Counting first, without the cell order,
+// from 10 such cells saved about 1 % on 17-clue but made grids with many completions (serg
+// multi-solution) 0.57 times as fast: their count meets two completions and the cell order then
+// starts over.
 constexpr int kTwoCandidateCellsForShortCellOrder = 3;
 constexpr long kShortCellOrderFirst = 20;
 
@@ -96,19 +91,17 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
     }
-    const int twoCandidateCells = CellsWithTwoCandidates(board);
-    const bool countFirst = twoCandidateCells >= kTwoCandidateCellsToCountFirst;
     const long openCount = std::min(kOpenCountBranches, budget / 25);
-    if (!countFirst && openCount > 0 && CountCells(board.open) >= kOpenCellsToCountFirst) {
+    if (openCount > 0 && CountCells(board.open) >= kOpenCellsToCountFirst) {
         const Outcome outcome = CountToOne(board, openCount, numbers);
         if (outcome != Outcome::kGaveUp) {
             return outcome;
         }
     }
-    const long cellOrder = twoCandidateCells >= kTwoCandidateCellsForShortCellOrder
+    const long cellOrder = CellsWithTwoCandidates(board) >= kTwoCandidateCellsForShortCellOrder
                                ? kShortCellOrderFirst
                                : kCellOrderFirst;
-    const long cellOrderFirst = countFirst ? 0 : std::min(cellOrder, budget / 25);
+    const long cellOrderFirst = std::min(cellOrder, budget / 25);
     const Outcome outcome = SearchSmallestCompletion(Engine{}, board, cellOrderFirst, budget);
     if (outcome == Outcome::kFound) {
         ReadNumbers(board, numbers);
