@@ -1,13 +1,9 @@
 // sudoku-batch answers as the library does: its solutions are the whole solve's finished grids
 // on thousands of lines of every shape, its counts agree with a plain brute-force count, and the
 // answers depend neither on the number of threads nor on how the input is split.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
@@ -20,27 +16,6 @@
 #include "random_grids.h"
 
 namespace {
-
-// Sends standard output to /dev/null while it lives: the whole solve reports every pass.
-class DiscardedOutput {
-  public:
-    DiscardedOutput() : saved_(dup(STDOUT_FILENO)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
-    }
-    ~DiscardedOutput() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-    DiscardedOutput(const DiscardedOutput&) = delete;
-    DiscardedOutput& operator=(const DiscardedOutput&) = delete;
-
-  private:
-    int saved_;
-};
 
 // Puzzles of every kind for one shape: proper ones, ones with several solutions, ones without,
 // and ones whose givens already conflict.
@@ -71,13 +46,15 @@ std::string InputOf(const std::vector<Cells>& puzzles, int size) {
 // What the program sudoku finishes with: its whole solve, then the verdict.
 std::string WholeSolveAnswers(std::vector<Cells> puzzles, const BlockShape& shape) {
     SetBlockShape(shape.x, shape.y);
-    const DiscardedOutput discarded;
+    // The whole solve reports every pass; only the finished grids count here.
+    testing::internal::CaptureStdout();
     std::string answers;
     for (Cells& cells : puzzles) {
         SolvePuzzle(cells.data(), shape.size);
         answers += CheckPuzzle(cells.data(), shape.size) ? LineOf(cells, shape.size) : "none";
         answers += "\n";
     }
+    testing::internal::GetCapturedStdout();
     return answers;
 }
 

@@ -45,42 +45,24 @@ bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
     return true;
 }
 
-// The commonest shape has a board of its own, cheaper per branch, whose loading already fails
-// when a number repeats in a unit; only values above 9 need a look first, and one pass over the
-// cells finds them together with the empty cells. When its search gives up, the SAT solver
-// settles the grid as for any other shape.
-bool CompleteNineByNine(int* puzzle, long searchBudget) {
-    // The smallest and the largest value, which the compiler takes four cells at a time.
-    int smallest = puzzle[0];
-    int largest = puzzle[0];
-    for (int cell = 1; cell < 81; ++cell) {
-        smallest = std::min(smallest, puzzle[cell]);
-        largest = std::max(largest, puzzle[cell]);
+// The smallest valid completion of a 9 x 9 grid with 3 x 3 blocks and an empty cell, in
+// `numbers`; false when there is none. The commonest shape has a board of its own, cheaper per
+// branch, whose loading already fails when a number repeats in a unit, so only values above 9
+// need a look first. When its search gives up, the SAT solver settles the grid as for any other
+// shape.
+bool FindNineByNine(const int* puzzle, long searchBudget,
+                    std::array<std::uint8_t, kMaxCells>& numbers) {
+    if (*std::max_element(puzzle, puzzle + 81) > 9) {
+        return false;
     }
-    if (smallest > 0) {
-        return false;  // no empty cell
-    }
-    const bool anyAbove = largest > 9;
     // Written in full before it is read.
     std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    Outcome outcome = anyAbove ? Outcome::kNone : nine::CompleteGrid(puzzle, searchBudget, nine);
+    const Outcome outcome = nine::CompleteGrid(puzzle, searchBudget, nine);
     if (outcome == Outcome::kGaveUp) {
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
-        std::array<std::uint8_t, kMaxCells> numbers;
-        const bool found =
-            any_shape::CompleteGrid(puzzle, *any_shape::LayoutFor(9, 3, 3), 0, numbers);
-        std::copy_n(numbers.begin(), 81, nine.begin());
-        outcome = found ? Outcome::kFound : Outcome::kNone;
+        return any_shape::CompleteGrid(puzzle, *any_shape::LayoutFor(9, 3, 3), 0, numbers);
     }
-    // As for any shape below: the completion's numbers, or the empty cells back at 0.
-    if (outcome == Outcome::kFound) {
-        std::copy(nine.begin(), nine.end(), puzzle);
-        return true;
-    }
-    for (int cell = 0; cell < 81; ++cell) {
-        puzzle[cell] = std::max(puzzle[cell], 0);
-    }
-    return false;
+    std::copy(nine.begin(), nine.end(), numbers.begin());
+    return outcome == Outcome::kFound;
 }
 
 }  // namespace
@@ -90,17 +72,16 @@ long BranchesOnThisThread() {
 }
 
 bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
-    if (size == 9 && blockX == 3 && blockY == 3) {
-        return CompleteNineByNine(puzzle, searchBudget);
-    }
     const Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
     if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
         return false;
     }
     // Written in full by the search before it is read.
     std::array<std::uint8_t, kMaxCells> numbers;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    const bool found = FilledCellsAgree(puzzle, *layout) &&
-                       any_shape::CompleteGrid(puzzle, *layout, searchBudget, numbers);
+    const bool found = size == 9 && blockX == 3
+                           ? FindNineByNine(puzzle, searchBudget, numbers)
+                           : FilledCellsAgree(puzzle, *layout) &&
+                                 any_shape::CompleteGrid(puzzle, *layout, searchBudget, numbers);
     // The empty cells get the completion's numbers (which keep the filled cells' numbers), or 0
     // when there is none. Without a branch per cell: which cells are empty is unpredictable.
     for (int cell = 0; cell < layout->cells; ++cell) {
