@@ -1,5 +1,6 @@
 // What a user gets of sudoku-batch beyond the program: its manual page, installed beside the
-// program, and the README's examples, which are real runs.
+// program (the page itself is checked with sudoku's), and the README's examples, which are real
+// runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,24 +12,6 @@
 namespace {
 
 const std::string kManPage = SUDOKU_SOURCE_DIR "/man/sudoku-batch.1";
-
-TEST(BatchManPage, GroffReadsItWithoutWarnings) {
-    const std::string groff = SUDOKU_GROFF;
-    if (groff.empty()) {
-        GTEST_SKIP() << "groff not found when the build was configured";
-    }
-    const CommandRun run = RunCommand(ShellQuoted(groff) + " -man -ww -z " + ShellQuoted(kManPage));
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.exitStatus, 0);
-}
-
-TEST(BatchManPage, HasTheUsualSections) {
-    const std::string page = ReadFile(kManPage);
-    for (const char* heading : {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n",
-                                ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n", ".SH EXAMPLES\n"}) {
-        EXPECT_NE(page.find(heading), std::string::npos) << heading;
-    }
-}
 
 TEST(BatchInstall, ProgramAndManPageUnderThePrefix) {
     const TempDir prefix;
