@@ -74,8 +74,9 @@ constexpr long kOpenCountBranches = 150;
 Outcome CountToOne(const Board& board, long branches, std::array<std::uint8_t, 81>& numbers) {
     Board trial = board;
     Board first;
-    int found = 0;
-    if (!CountCompletions(Engine{}, trial, 2, branches, found, first) || found == 2) {
+    long found = 0;
+    CountBudget budget{branches};
+    if (!CountBoardCompletions(Engine{}, trial, 2, budget, found, first) || found == 2) {
         return Outcome::kGaveUp;
     }
     if (found == 1) {
@@ -109,7 +110,7 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     return outcome;
 }
 
-int CountGridCompletions(const int* puzzle, int limit, long budget) {
+long CountGridCompletions(const int* puzzle, long limit, long budget, long refill) {
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] > 9) {
             return 0;
@@ -121,8 +122,9 @@ int CountGridCompletions(const int* puzzle, int limit, long budget) {
         return 0;
     }
     Board first;
-    int found = 0;
-    return CountCompletions(Engine{}, board, limit, budget, found, first) ? found : -1;
+    long found = 0;
+    CountBudget branches{budget, refill};
+    return CountBoardCompletions(Engine{}, board, limit, branches, found, first) ? found : -1;
 }
 
 }  // namespace search::nine
