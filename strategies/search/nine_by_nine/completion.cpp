@@ -27,6 +27,15 @@ struct Engine {
     static void Copy(Board& to, const Board& from) { to = from; }
 };
 
+// The count on the first open cell with two candidates (else the first open cell), all its
+// numbers: a choice that costs next to nothing, where the count's own (CountBranch) spends about
+// a quarter of the count's instructions on grids with many completions.
+struct CellOrderCount : Engine {
+    [[nodiscard]] static Branch CountBranch(const Board& board) {
+        return {Cell(nine::FirstCellWithTwoCandidates(board)), AllNumbers(9)};
+    }
+};
+
 // The numbers of a completed board, read number by number: each has its nine cells as places.
 void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
     for (int k = 0; k < 9; ++k) {
@@ -67,6 +76,20 @@ constexpr long kShortCellOrderFirst = 20;
 // without a limit; see the measurement log.
 constexpr int kOpenCellsToCountFirst = 61;
 constexpr long kOpenCountBranches = 150;
+
+// A loaded board with at most this many open cells is first counted with that cheap choice for
+// up to kCellOrderCountBranches; when that does not settle it, the count starts again with its
+// own choice. Grids with many completions and few open cells (serg multi-solution, 31 to 47
+// open cells after loading) meet their completions in a few branches either way, and the cheap
+// choice saves most of the choosing; a grid with one completion loses at most those branches.
+// Measured in instructions of the count to two (the first 3 000 serg puzzles, 17-clue's first
+// 5 000, kaggle expert's first 3 000, written and rewritten), against the count alone: serg
+// 0.74-0.76, 17-clue 1.01-1.03, kaggle expert 1.01; with the first open cell and 10 branches,
+// serg 0.73-0.76 but 17-clue 1.03-1.06 and kaggle expert 1.03-1.04; up to 44 open cells serg
+// 0.87, up to 50 kaggle expert 1.04. Boards of hard puzzles (54 open cells or more) are left
+// alone.
+constexpr int kOpenCellsForCellOrderCount = 47;
+constexpr long kCellOrderCountBranches = 15;
 
 // Counts the completions of the board to two, on a copy, for up to `branches`: kFound with the
 // numbers of the only one, kNone when there is none, kGaveUp when there are two or the branches
@@ -123,6 +146,16 @@ long CountGridCompletions(const int* puzzle, long limit, long budget, long refil
     }
     Board first;
     long found = 0;
+    if (CountCells(board.open) <= kOpenCellsForCellOrderCount) {
+        Board trial = board;
+        CountBudget quick{std::min(kCellOrderCountBranches, budget)};
+        if (CountBoardCompletions(CellOrderCount{}, trial, limit, quick, found, first)) {
+            return found;
+        }
+        // What it met is counted again from the loaded board.
+        found = 0;
+        budget -= kCellOrderCountBranches;
+    }
     CountBudget branches{budget, refill};
     return CountBoardCompletions(Engine{}, board, limit, branches, found, first) ? found : -1;
 }
