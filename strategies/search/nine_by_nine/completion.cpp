@@ -68,6 +68,20 @@ constexpr long kCellOrderFirst = 60;
 constexpr int kTwoCandidateCellsForShortCellOrder = 3;
 constexpr long kShortCellOrderFirst = 20;
 
+// A loaded board with this many open cells or more (the boards of the hard collections: forum
+// 1905 and 1106 load with 54 to 61) counts to two at once, without the cell order first. The
+// cell order settled most of them within its first branches only where a collection happens to
+// be written with its numbers labelled so that the smallest completion is the solution (two in
+// three forum 1106 puzzles as written have a solution starting 123456789): rewritten as
+// equivalent puzzles, it spent its branches and the count followed. Measured in instructions
+// of the search (forum 1106 whole, forum 1905's first 2 000, magictour whole, 17-clue's first
+// 5 000, kaggle expert's first 3 000; two rewritten orientations): forum 1106 0.93-0.96, forum
+// 1905 0.95, magictour 0.97-0.98, 17-clue 0.98, kaggle expert 1.00; written as the files are,
+// forum 1106 2.9 and forum 1905 1.35 times as many, now the same as rewritten. A cell order of
+// 10 branches first instead kept forum 1106 as written at 1.17 but gained less rewritten (forum
+// 1905 0.97, magictour 0.99); from 56 or 58 open cells, less too.
+constexpr int kOpenCellsForCountFirst = 54;
+
 // A loaded board with this many open cells or more (most 17-clue puzzles that loading barely
 // narrows) counts first for up to kOpenCountBranches: its count tree is most often small, where
 // the cell order may spend many branches on the first open cells, but some count trees are large
@@ -122,7 +136,8 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
             return outcome;
         }
     }
-    const long cellOrder = CellsWithTwoCandidates(board) >= kTwoCandidateCellsForShortCellOrder
+    const long cellOrder = CountCells(board.open) >= kOpenCellsForCountFirst ? 0
+                           : CellsWithTwoCandidates(board) >= kTwoCandidateCellsForShortCellOrder
                                ? kShortCellOrderFirst
                                : kCellOrderFirst;
     const long cellOrderFirst = std::min(cellOrder, budget / 25);
