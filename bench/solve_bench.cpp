@@ -124,6 +124,8 @@ Collection ConflictingGivens(int size, int blockX, int blockY, bool aboveSize) {
 // the rate and slowest puzzle of each, the worst rate and the worst against the best.
 class OrientationSummary : public benchmark::ConsoleReporter {
   public:
+    // In colour only on a terminal, as the library's own console report.
+    OrientationSummary() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
