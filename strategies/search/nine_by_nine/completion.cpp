@@ -69,7 +69,8 @@ constexpr int kTwoCandidateCellsForShortCellOrder = 3;
 constexpr long kShortCellOrderFirst = 20;
 
 // A loaded board with this many open cells or more (the boards of the hard collections: forum
-// 1905 and 1106 load with 54 to 61) counts to two at once, without the cell order first. The
+// 1905 and 1106 load with 54 to 61), and fewer than kOpenCellsToCountFirst, counts to two at
+// once, without the cell order first. The
 // cell order settled most of them within its first branches only where a collection happens to
 // be written with its numbers labelled so that the smallest completion is the solution (two in
 // three forum 1106 puzzles as written have a solution starting 123456789): rewritten as
@@ -79,7 +80,9 @@ constexpr long kShortCellOrderFirst = 20;
 // 1905 0.95, magictour 0.97-0.98, 17-clue 0.98, kaggle expert 1.00; written as the files are,
 // forum 1106 2.9 and forum 1905 1.35 times as many, now the same as rewritten. A cell order of
 // 10 branches first instead kept forum 1106 as written at 1.17 but gained less rewritten (forum
-// 1905 0.97, magictour 0.99); from 56 or 58 open cells, less too.
+// 1905 0.97, magictour 0.99); from 56 or 58 open cells, less too. Boards with 61 open cells or
+// more keep their limited count and then the cell order: counting again at once after it made
+// 17-clue's largest tree 352-408 branches instead of 168-183.
 constexpr int kOpenCellsForCountFirst = 54;
 
 // A loaded board with this many open cells or more (most 17-clue puzzles that loading barely
@@ -129,14 +132,17 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
     if (!LoadBoard(board, puzzle)) {
         return Outcome::kNone;
     }
+    const int open = CountCells(board.open);
     const long openCount = std::min(kOpenCountBranches, budget / 25);
-    if (openCount > 0 && CountCells(board.open) >= kOpenCellsToCountFirst) {
+    if (openCount > 0 && open >= kOpenCellsToCountFirst) {
         const Outcome outcome = CountToOne(board, openCount, numbers);
         if (outcome != Outcome::kGaveUp) {
             return outcome;
         }
     }
-    const long cellOrder = CountCells(board.open) >= kOpenCellsForCountFirst ? 0
+    // The boards whose limited count above settled nothing take the cell order, as others do.
+    const bool countFirst = open >= kOpenCellsForCountFirst && open < kOpenCellsToCountFirst;
+    const long cellOrder = countFirst ? 0
                            : CellsWithTwoCandidates(board) >= kTwoCandidateCellsForShortCellOrder
                                ? kShortCellOrderFirst
                                : kCellOrderFirst;
