@@ -1,0 +1,37 @@
+#include "strategies/rating/board.h"
+
+namespace rating {
+
+bool LoadBoard(Board& board, const Units& units, const int* puzzle) {
+    board = Board{};
+    board.open = units.cells;
+    for (int cell = 0; cell < units.cells; ++cell) {
+        board.candidates[cell] = units.all;
+    }
+    for (int cell = 0; cell < units.cells; ++cell) {
+        const int number = puzzle[cell];
+        if (number <= 0) {
+            continue;
+        }
+        if (number > units.size || (board.candidates[cell] & NumberBit(number)) == 0) {
+            return false;
+        }
+        Place(board, units, cell, number);
+    }
+    return true;
+}
+
+void Place(Board& board, const Units& units, int cell, int number) {
+    const Mask bit = NumberBit(number);
+    board.value[cell] = static_cast<std::uint8_t>(number);
+    board.candidates[cell] = 0;
+    --board.open;
+    for (const int unit : units.cellUnits[cell]) {
+        board.placed[unit] |= bit;
+        for (int slot = 0; slot < units.size; ++slot) {
+            board.candidates[units.unitCells[unit][slot]] &= ~bit;
+        }
+    }
+}
+
+}  // namespace rating
