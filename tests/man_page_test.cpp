@@ -28,6 +28,10 @@ const ManPageCase kManPages[] = {
      SUDOKU_SOURCE_DIR "/man/sudoku-batch.1",
      {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n",
       ".SH EXAMPLES\n"}},
+    {"sudoku_generate",
+     SUDOKU_SOURCE_DIR "/man/sudoku-generate.1",
+     {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n",
+      ".SH EXAMPLES\n"}},
 };
 
 class ManPage : public testing::TestWithParam<ManPageCase> {};

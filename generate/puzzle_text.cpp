@@ -1,0 +1,32 @@
+#include "generate/puzzle_text.h"
+
+namespace generate {
+namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEFG";
+
+}  // namespace
+
+std::string PuzzleLine(const int* puzzle, int size) {
+    std::string line;
+    for (int cell = 0; cell < size * size; ++cell) {
+        line += kDigits[puzzle[cell]];
+    }
+    return line;
+}
+
+std::string PuzzleFile(const int* puzzle, int size, int blockX, int blockY) {
+    std::string text;
+    if (size == 6 || size == 12) {
+        text += "x" + std::to_string(blockX) + "y" + std::to_string(blockY) + "\n";
+    }
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            text += kDigits[puzzle[row * size + column]];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace generate
