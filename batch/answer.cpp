@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
+#include "strategies/rating/rater.h"
 #include "strategies/search/count_completions.h"
 #include "strategies/search/smallest_completion.h"
 
@@ -41,6 +43,29 @@ void AppendGrid(const Grid& grid, int cells, std::string& out) {
     out += '\n';
 }
 
+// The rater of the puzzle's shape, kept by each thread for the next puzzle of that shape.
+const rating::Rater& RaterFor(const Puzzle& puzzle) {
+    thread_local std::unique_ptr<rating::Rater> rater;
+    thread_local int size = 0;
+    thread_local int blockX = 0;
+    if (rater == nullptr || size != puzzle.size || blockX != puzzle.blockX) {
+        rater = std::make_unique<rating::Rater>(puzzle.size, puzzle.blockX, puzzle.blockY);
+        size = puzzle.size;
+        blockX = puzzle.blockX;
+    }
+    return *rater;
+}
+
+// The rating line of a puzzle with one solution.
+void AppendRating(const Puzzle& puzzle, std::string& out, Tally& tally) {
+    const Grid grid = GridOf(puzzle);
+    rating::Rating rating;
+    RaterFor(puzzle).Rate(grid.data(), rating);
+    ++tally.ratings[static_cast<int>(rating.hardest)];
+    out += rating::RatingText(rating);
+    out += '\n';
+}
+
 }  // namespace
 
 void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally) {
@@ -60,7 +85,9 @@ void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally
     tally.solved += solutions >= 1 ? 1 : 0;
     tally.none += solutions == 0 ? 1 : 0;
     tally.multiple += solutions >= 2 ? 1 : 0;
-    if (mode == Mode::kCount) {
+    if (mode == Mode::kRate && solutions == 1) {
+        AppendRating(puzzle, out, tally);
+    } else if (mode == Mode::kCount) {
         out += std::to_string(solutions);
         out += '\n';
     } else {

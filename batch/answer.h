@@ -11,7 +11,8 @@ namespace batch {
 
 // Appends the answer to `puzzle`, with its line feed, to `out` and counts it in `tally`: the
 // solution in one-line form (the smallest completion in cell order) or "none"; with kCount the
-// number of solutions up to `limit`; with kCheck "unique", "multiple" or "none".
+// number of solutions up to `limit`; with kCheck "unique", "multiple" or "none"; with kRate the
+// rating of a proper puzzle (as rating::RatingText writes it), else "multiple" or "none".
 void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally);
 
 }  // namespace batch

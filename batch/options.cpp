@@ -54,6 +54,8 @@ const char* HelpText() {
            "\n"
            "  -c, --count         print the number of solutions, counted up to the limit\n"
            "  -k, --check         print unique, multiple or none\n"
+           "  -r, --rate          print the rating of each proper puzzle: the hardest technique\n"
+           "                      a person needs, then the steps of each; multiple or none\n"
            "  -l, --limit=N       count at most N solutions (default 2)\n"
            "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles\n"
            "                      (3x2 or 2x3 for 6x6, 4x3 or 3x4 for 12x12); may be repeated\n"
@@ -71,24 +73,21 @@ const char* HelpText() {
 
 Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     static const option kLong[] = {
-        {"count", no_argument, nullptr, 'c'},
-        {"check", no_argument, nullptr, 'k'},
-        {"limit", required_argument, nullptr, 'l'},
-        {"block", required_argument, nullptr, 'b'},
-        {"jobs", required_argument, nullptr, 'j'},
-        {"stats", no_argument, nullptr, 's'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {nullptr, 0, nullptr, 0},
+        {"count", no_argument, nullptr, 'c'},       {"check", no_argument, nullptr, 'k'},
+        {"rate", no_argument, nullptr, 'r'},        {"limit", required_argument, nullptr, 'l'},
+        {"block", required_argument, nullptr, 'b'}, {"jobs", required_argument, nullptr, 'j'},
+        {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
     };
     options.jobs = DefaultJobs();
     bool counting = false;
     bool checking = false;
+    bool rating = false;
     opterr = 0;
     optind = 1;
     for (;;) {
         optopt = 0;
-        const int option = getopt_long(argc, argv, ":ckl:b:j:shV", kLong, nullptr);
+        const int option = getopt_long(argc, argv, ":ckrl:b:j:shV", kLong, nullptr);
         if (option == -1) {
             break;
         }
@@ -100,6 +99,9 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 break;
             case 'k':
                 checking = true;
+                break;
+            case 'r':
+                rating = true;
                 break;
             case 'l':
                 if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
@@ -143,11 +145,15 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return Parsed::kUsageError;
         }
     }
-    if (counting && checking) {
-        error = "--count and --check exclude each other";
+    if (static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
+        error = rating ? "--rate excludes --count and --check"
+                       : "--count and --check exclude each other";
         return Parsed::kUsageError;
     }
-    options.mode = counting ? Mode::kCount : checking ? Mode::kCheck : Mode::kSolve;
+    options.mode = counting   ? Mode::kCount
+                   : checking ? Mode::kCheck
+                   : rating   ? Mode::kRate
+                              : Mode::kSolve;
     for (int i = optind; i < argc; ++i) {
         options.inputs.emplace_back(argv[i]);
     }

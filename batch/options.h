@@ -6,7 +6,7 @@
 
 namespace batch {
 
-enum class Mode { kSolve, kCount, kCheck };
+enum class Mode { kSolve, kCount, kCheck, kRate };
 
 // Blocks `x` cells wide and `y` tall; 0 x 0 when not given.
 struct BlockShape {

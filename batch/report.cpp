@@ -42,6 +42,12 @@ std::string Summary(const Tally& total, Mode mode, double seconds) {
     if (mode != Mode::kSolve) {
         text += ", multiple " + std::to_string(total.multiple);
     }
+    if (mode == Mode::kRate) {
+        for (int rung = 0; rung < rating::kRungCount; ++rung) {
+            text += std::string(", ") + rating::RungWord(static_cast<rating::Rung>(rung)) + " " +
+                    std::to_string(total.ratings[rung]);
+        }
+    }
     char figures[96];
     std::snprintf(figures, sizeof figures, ", seconds %.3f, puzzles per second %.0f", seconds,
                   PerSecond(total.puzzles, seconds));

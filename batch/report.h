@@ -27,7 +27,8 @@ class Progress {
 };
 
 // "puzzles N, solved N, none N, multiple N, errors N, seconds S, puzzles per second R"; without
-// multiple in the default mode, which does not count solutions.
+// multiple in the default mode, which does not count solutions; with --rate the proper puzzles of
+// each rating after multiple ("singles N, hidden-singles N, ...").
 std::string Summary(const Tally& total, Mode mode, double seconds);
 
 }  // namespace batch
