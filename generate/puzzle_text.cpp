@@ -18,7 +18,8 @@ std::string PuzzleLine(const int* puzzle, int size) {
 std::string PuzzleFile(const int* puzzle, int size, int blockX, int blockY) {
     std::string text;
     if (size == 6 || size == 12) {
-        text += "x" + std::to_string(blockX) + "y" + std::to_string(blockY) + "\n";
+        // Each a single digit; built without temporaries, which g++ 12 at -O3 warns about.
+        text = {'x', kDigits[blockX], 'y', kDigits[blockY], '\n'};
     }
     for (int row = 0; row < size; ++row) {
         for (int column = 0; column < size; ++column) {
