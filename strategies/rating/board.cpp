@@ -18,6 +18,12 @@ bool LoadBoard(Board& board, const Units& units, const int* puzzle) {
         }
         Place(board, units, cell, number);
     }
+    board.emptied = false;
+    for (int cell = 0; cell < units.cells; ++cell) {
+        if (board.value[cell] == 0) {
+            board.Lost(cell);
+        }
+    }
     return true;
 }
 
@@ -25,11 +31,16 @@ void Place(Board& board, const Units& units, int cell, int number) {
     const Mask bit = NumberBit(number);
     board.value[cell] = static_cast<std::uint8_t>(number);
     board.candidates[cell] = 0;
+    board.singles[cell / 64] &= ~(std::uint64_t{1} << static_cast<unsigned>(cell % 64));
     --board.open;
     for (const int unit : units.cellUnits[cell]) {
         board.placed[unit] |= bit;
-        for (int slot = 0; slot < units.size; ++slot) {
-            board.candidates[units.unitCells[unit][slot]] &= ~bit;
+    }
+    for (int i = 0; i < units.peerCount[cell]; ++i) {
+        const int peer = units.peers[cell][i];
+        if ((board.candidates[peer] & bit) != 0) {
+            board.candidates[peer] &= ~bit;
+            board.Lost(peer);
         }
     }
 }

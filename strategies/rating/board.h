@@ -13,6 +13,19 @@ struct Board {
     std::array<Mask, kMaxCells> candidates{};     // 0 once placed; bit k for the number k + 1
     std::array<Mask, kMaxUnits> placed{};
     int open = 0;
+    // The open cells with one candidate, bit cell % 64 of word cell / 64, kept as candidates go,
+    // so that finding a naked single needs no sweep over the cells.
+    std::array<std::uint64_t, kMaxCells / 64> singles{};
+    bool emptied = false;  // an open cell has lost its last candidate
+
+    void Lost(int cell) {
+        const Mask left = candidates[cell];
+        if (HasOneBit(left)) {
+            singles[cell / 64] |= std::uint64_t{1} << static_cast<unsigned>(cell % 64);
+        } else if (left == 0) {
+            emptied = true;
+        }
+    }
 };
 
 // The board of `puzzle` (cells <= 0 empty): false when a given exceeds the size or repeats a
@@ -26,7 +39,11 @@ void Place(Board& board, const Units& units, int cell, int number);
 inline bool Remove(Board& board, int cell, Mask numbers) {
     const Mask before = board.candidates[cell];
     board.candidates[cell] = before & ~numbers;
-    return board.candidates[cell] != before;
+    if (board.candidates[cell] == before) {
+        return false;
+    }
+    board.Lost(cell);
+    return true;
 }
 
 }  // namespace rating

@@ -4,24 +4,39 @@
 namespace rating {
 namespace {
 
+// Where each number can go in each row and each column: as columns of the row, rows of the
+// column. Gathered once for X-wings, swordfish and jellyfish.
+struct LinePlaces {
+    std::array<std::array<Mask, kMaxSize>, kMaxSize> ofRow{};     // [number - 1][row]
+    std::array<std::array<Mask, kMaxSize>, kMaxSize> ofColumn{};  // [number - 1][column]
+};
+
+void Gather(const Board& board, const Units& units, LinePlaces& places) {
+    for (int cell = 0; cell < units.cells; ++cell) {
+        const int row = cell / units.size;
+        const int column = cell % units.size;
+        for (Mask left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+            const int k = LowNumber(left) - 1;
+            places.ofRow[k][row] |= Mask{1} << column;
+            places.ofColumn[k][column] |= Mask{1} << row;
+        }
+    }
+}
+
 // n base lines (rows when `rows`, else columns) whose places for the number lie in n cover
 // lines; the number leaves the cover lines' other cells.
-bool FishOf(Board& board, const Units& units, int number, int n, bool rows) {
+bool FishOf(Board& board, const Units& units, const std::array<Mask, kMaxSize>& lines,
+            int number, int n, bool rows) {
     const Mask bit = NumberBit(number);
-    const int base = rows ? 0 : units.size;
     Sets sets;
     for (int line = 0; line < units.size; ++line) {
-        const auto& cells = units.unitCells[base + line];
-        Mask places = 0;
-        for (int slot = 0; slot < units.size; ++slot) {
-            if ((board.candidates[cells[slot]] & bit) != 0) {
-                places |= Mask{1} << slot;
-            }
-        }
-        const int count = CountBits(places);
+        const int count = CountBits(lines[line]);
         if (count >= 2 && count <= n) {
-            sets.Add(places, line);
+            sets.Add(lines[line], line);
         }
+    }
+    if (sets.count < n) {
+        return false;
     }
     auto act = [&](Mask baseLines, Mask coverLines) {
         bool removed = false;
@@ -44,9 +59,14 @@ bool FishOf(Board& board, const Units& units, int number, int n, bool rows) {
 }  // namespace
 
 bool ApplyFish(Board& board, const Units& units) {
+    LinePlaces places;
+    Gather(board, units, places);
+    // A step changes the board, and the rater starts again from singles after it: the places
+    // serve until the first step.
     for (int n = 2; n <= 4; ++n) {
         for (int number = 1; number <= units.size; ++number) {
-            if (FishOf(board, units, number, n, true) || FishOf(board, units, number, n, false)) {
+            if (FishOf(board, units, places.ofRow[number - 1], number, n, true) ||
+                FishOf(board, units, places.ofColumn[number - 1], number, n, false)) {
                 return true;
             }
         }

@@ -59,7 +59,7 @@ bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trai
     };
     while (board.open > 0) {
         Single single;
-        Found found = FindNakedSingle(board, units_, single);
+        Found found = FindNakedSingle(board, single);
         if (found == Found::kProgress) {
             place(single, Rung::kSingles);
             continue;

@@ -1,22 +1,33 @@
+#include <bit>
+
 #include "strategies/rating/techniques.h"
 
 namespace rating {
 
-Found FindNakedSingle(const Board& board, const Units& units, Single& single) {
-    for (int cell = 0; cell < units.cells; ++cell) {
-        if (board.value[cell] != 0) {
-            continue;
-        }
-        const Mask candidates = board.candidates[cell];
-        if (candidates == 0) {
-            return Found::kContradiction;
-        }
-        if (HasOneBit(candidates)) {
-            single = {cell, LowNumber(candidates)};
-            return Found::kProgress;
+namespace {
+
+// The first cell of the set of single-candidate cells, or -1.
+int FirstSingle(const Board& board) {
+    for (int word = 0; word < kMaxCells / 64; ++word) {
+        if (board.singles[word] != 0) {
+            return word * 64 + std::countr_zero(board.singles[word]);
         }
     }
-    return Found::kNothing;
+    return -1;
+}
+
+}  // namespace
+
+Found FindNakedSingle(const Board& board, Single& single) {
+    if (board.emptied) {
+        return Found::kContradiction;
+    }
+    const int cell = FirstSingle(board);
+    if (cell < 0) {
+        return Found::kNothing;
+    }
+    single = {cell, LowNumber(board.candidates[cell])};
+    return Found::kProgress;
 }
 
 Found FindHiddenSingle(const Board& board, const Units& units, Single& single) {

@@ -4,18 +4,39 @@
 namespace rating {
 namespace {
 
-// n cells of the unit whose candidates together are n numbers.
-bool NakedSubset(Board& board, const Units& units, int unit, int n) {
-    const auto& cells = units.unitCells[unit];
-    Sets sets;
+// What the subsets of one unit are found from, gathered once for pairs, triples and quads.
+struct UnitView {
     int open = 0;
+    std::array<Mask, kMaxSize> candidates{};  // of each slot
+    std::array<Mask, kMaxSize> places{};      // of each number, as slots
+};
+
+void View(const Board& board, const Units& units, int unit, UnitView& view) {
+    const auto& cells = units.unitCells[unit];
+    view = UnitView{};
     for (int slot = 0; slot < units.size; ++slot) {
-        const int count = CountBits(board.candidates[cells[slot]]);
-        open += count != 0 ? 1 : 0;
-        if (count >= 2 && count <= n) {
-            sets.Add(board.candidates[cells[slot]], slot);
+        const Mask candidates = board.candidates[cells[slot]];
+        view.candidates[slot] = candidates;
+        view.open += candidates != 0 ? 1 : 0;
+        for (Mask left = candidates; left != 0; left = ClearLowBit(left)) {
+            view.places[LowNumber(left) - 1] |= Mask{1} << slot;
         }
     }
+}
+
+// n cells of the unit whose candidates together are n numbers.
+bool NakedSubset(Board& board, const Units& units, int unit, const UnitView& view, int n) {
+    if (view.open <= n) {
+        return false;
+    }
+    Sets sets;
+    for (int slot = 0; slot < units.size; ++slot) {
+        const int count = CountBits(view.candidates[slot]);
+        if (count >= 2 && count <= n) {
+            sets.Add(view.candidates[slot], slot);
+        }
+    }
+    const auto& cells = units.unitCells[unit];
     auto act = [&](Mask slots, Mask numbers) {
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
@@ -25,31 +46,22 @@ bool NakedSubset(Board& board, const Units& units, int unit, int n) {
         }
         return removed;
     };
-    return open > n && ChooseCovering(sets, n, act);
+    return sets.count >= n && ChooseCovering(sets, n, act);
 }
 
 // n numbers whose places in the unit together are n cells.
-bool HiddenSubset(Board& board, const Units& units, int unit, int n) {
-    const auto& cells = units.unitCells[unit];
-    std::array<Mask, kMaxSize> places{};
-    int open = 0;
-    for (int slot = 0; slot < units.size; ++slot) {
-        const Mask candidates = board.candidates[cells[slot]];
-        open += candidates != 0 ? 1 : 0;
-        for (Mask left = candidates; left != 0; left = ClearLowBit(left)) {
-            places[LowNumber(left) - 1] |= Mask{1} << slot;
-        }
-    }
-    if (open <= n) {
+bool HiddenSubset(Board& board, const Units& units, int unit, const UnitView& view, int n) {
+    if (view.open <= n) {
         return false;
     }
     Sets sets;
     for (int k = 0; k < units.size; ++k) {
-        const int count = CountBits(places[k]);
+        const int count = CountBits(view.places[k]);
         if (count >= 2 && count <= n) {
-            sets.Add(places[k], k);
+            sets.Add(view.places[k], k);
         }
     }
+    const auto& cells = units.unitCells[unit];
     auto act = [&](Mask numbers, Mask slots) {
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
@@ -59,21 +71,27 @@ bool HiddenSubset(Board& board, const Units& units, int unit, int n) {
         }
         return removed;
     };
-    return ChooseCovering(sets, n, act);
+    return sets.count >= n && ChooseCovering(sets, n, act);
 }
 
 }  // namespace
 
 bool ApplySubsets(Board& board, const Units& units) {
     const int unitCount = 3 * units.size;
+    std::array<UnitView, kMaxUnits> views;
+    for (int unit = 0; unit < unitCount; ++unit) {
+        View(board, units, unit, views[unit]);
+    }
+    // A step changes the board, and the rater starts again from singles after it: the views
+    // serve until the first step.
     for (int n = 2; n <= 4; ++n) {
         for (int unit = 0; unit < unitCount; ++unit) {
-            if (NakedSubset(board, units, unit, n)) {
+            if (NakedSubset(board, units, unit, views[unit], n)) {
                 return true;
             }
         }
         for (int unit = 0; unit < unitCount; ++unit) {
-            if (HiddenSubset(board, units, unit, n)) {
+            if (HiddenSubset(board, units, unit, views[unit], n)) {
                 return true;
             }
         }

@@ -15,7 +15,7 @@ struct Single {
 
 // The first open cell, in cell order, with one candidate; kContradiction when an open cell has
 // none.
-Found FindNakedSingle(const Board& board, const Units& units, Single& single);
+Found FindNakedSingle(const Board& board, Single& single);
 
 // The first number, in the rows, then the columns, then the blocks, with one place left in its
 // unit; kContradiction when a number a unit lacks has no place left in it.

@@ -47,6 +47,17 @@ bool BuildUnits(Units& units, int size, int blockX, int blockY) {
             units.unitCells[of[k]][filled[of[k]]++] = static_cast<std::uint8_t>(cell);
         }
     }
+    for (int cell = 0; cell < units.cells; ++cell) {
+        int count = 0;
+        for (int other = 0; other < units.cells; ++other) {
+            const auto& a = units.cellUnits[cell];
+            const auto& b = units.cellUnits[other];
+            if (other != cell && (a[0] == b[0] || a[1] == b[1] || a[2] == b[2])) {
+                units.peers[cell][count++] = static_cast<std::uint8_t>(other);
+            }
+        }
+        units.peerCount[cell] = static_cast<std::uint8_t>(count);
+    }
     units.meetingCount = 0;
     for (int block = 2 * size; block < 3 * size; ++block) {
         const int corner = units.unitCells[block][0];

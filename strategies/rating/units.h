@@ -36,6 +36,9 @@ struct Units {
     Mask all = 0;
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};  // row, column, block
+    // The other cells of the cell's units, each once: what a placement takes a number from.
+    std::array<std::array<std::uint8_t, 3 * (kMaxSize - 1)>, kMaxCells> peers{};
+    std::array<std::uint8_t, kMaxCells> peerCount{};
     std::array<Meeting, kMaxMeetings> meetings{};
     int meetingCount = 0;
 };
