@@ -137,7 +137,10 @@ int Run(const Options& options) {
     {
         const auto jobs = static_cast<int>(
             std::min<std::uint64_t>(static_cast<std::uint64_t>(options.jobs), options.count));
-        MadeInOrder made(generator, seed, options.count, jobs);
+        // Runs of puzzles that take a millisecond or more each: a 9 x 9 one takes a tenth of one,
+        // and one at a time eight threads would queue at the lock, no faster than one.
+        const int run = request.size <= 9 ? 16 : 1;
+        MadeInOrder made(generator, seed, options.count, jobs, run);
         Result result;
         bool waited = false;
         while (error.empty() && made.Next(result, waited)) {

@@ -1,5 +1,7 @@
-// Puzzles made on a pool of threads and handed out in index order. Only a window of puzzles
-// ahead of the one handed out is made, so memory does not grow with the count asked for.
+// Puzzles made on a pool of threads and handed out in index order. Threads take runs of
+// consecutive puzzles, so that fast ones meet at the lock once a run rather than once a puzzle,
+// and only a window of runs ahead of the one handed out is made, so memory does not grow with
+// the count asked for.
 #pragma once
 
 #include <condition_variable>
@@ -19,9 +21,10 @@ struct Result {
 
 class MadeInOrder {
   public:
-    // Makes puzzles 0 .. count - 1 of the run seeded `seed` with `jobs` threads.
+    // Makes puzzles 0 .. count - 1 of the run seeded `seed` with `jobs` threads, `run` puzzles
+    // at a time (at least 1).
     MadeInOrder(const generation::Generator& generator, std::uint64_t seed, std::uint64_t count,
-                int jobs);
+                int jobs, int run);
     ~MadeInOrder();
     MadeInOrder(const MadeInOrder&) = delete;
     MadeInOrder& operator=(const MadeInOrder&) = delete;
@@ -32,7 +35,7 @@ class MadeInOrder {
 
   private:
     struct Slot {
-        Result result;
+        std::vector<Result> results;
         bool done = false;
     };
 
@@ -41,12 +44,15 @@ class MadeInOrder {
     const generation::Generator& generator_;
     std::uint64_t seed_;
     std::uint64_t count_;
+    std::uint64_t run_;
+    std::uint64_t runs_;  // runs in all, the last one maybe shorter
     std::mutex mutex_;
     std::condition_variable made_;
     std::condition_variable room_;
     std::vector<Slot> slots_;
-    std::uint64_t claimed_ = 0;
-    std::uint64_t taken_ = 0;
+    std::uint64_t claimed_ = 0;  // runs
+    std::uint64_t taken_ = 0;    // runs handed out whole
+    std::uint64_t next_ = 0;     // the next puzzle of run taken_ to hand out
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
