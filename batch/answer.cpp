@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <optional>
 
 #include "strategies/rating/rater.h"
 #include "strategies/search/count_completions.h"
@@ -45,11 +45,11 @@ void AppendGrid(const Grid& grid, int cells, std::string& out) {
 
 // The rater of the puzzle's shape, kept by each thread for the next puzzle of that shape.
 const rating::Rater& RaterFor(const Puzzle& puzzle) {
-    thread_local std::unique_ptr<rating::Rater> rater;
+    thread_local std::optional<rating::Rater> rater;
     thread_local int size = 0;
     thread_local int blockX = 0;
-    if (rater == nullptr || size != puzzle.size || blockX != puzzle.blockX) {
-        rater = std::make_unique<rating::Rater>(puzzle.size, puzzle.blockX, puzzle.blockY);
+    if (!rater.has_value() || size != puzzle.size || blockX != puzzle.blockX) {
+        rater.emplace(puzzle.size, puzzle.blockX, puzzle.blockY);
         size = puzzle.size;
         blockX = puzzle.blockX;
     }

@@ -54,8 +54,8 @@ bool MakeFolder(const std::string& path, std::string& error) {
 // The name of the puzzle file of puzzle `index` (from 0): puzzle-0001.txt for the first.
 std::string FileName(const std::string& folder, std::uint64_t index) {
     char name[40];
-    std::snprintf(name, sizeof name, "/puzzle-%04llu.txt",
-                  static_cast<unsigned long long>(index + 1));
+    const unsigned long long number = index + 1;
+    std::snprintf(name, sizeof name, "/puzzle-%04llu.txt", number);
     return folder + name;
 }
 

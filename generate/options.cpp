@@ -131,14 +131,18 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         const std::string value = optarg != nullptr ? optarg : "";
         switch (option) {
             case 'z':
-                if (value != "6" && value != "9" && value != "12" && value != "16") {
+                size = value == "6"    ? 6
+                       : value == "9"  ? 9
+                       : value == "12" ? 12
+                       : value == "16" ? 16
+                                       : 0;
+                if (size == 0) {
                     error = "the size must be 6, 9, 12 or 16: '" + value + "'";
                     return Parsed::kUsageError;
                 }
-                size = std::atoi(optarg);
                 break;
             case 'b':
-                if (!ReadBlockShape(optarg, blockX, blockY)) {
+                if (!ReadBlockShape(value.c_str(), blockX, blockY)) {
                     error = "the block shape must be 3x2 or 2x3 (6x6), 4x3 or 3x4 (12x12): '" +
                             value + "'";
                     return Parsed::kUsageError;
@@ -170,7 +174,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 options.withRating = true;
                 break;
             case 'S':
-                if (!ReadNumber(optarg, 0, UINT64_MAX, number)) {
+                if (!ReadNumber(value.c_str(), 0, UINT64_MAX, number)) {
                     error = "the seed must be a whole number from 0 to " +
                             std::to_string(UINT64_MAX) + ": '" + value + "'";
                     return Parsed::kUsageError;
@@ -179,7 +183,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 options.seedGiven = true;
                 break;
             case 'j':
-                if (!ReadNumber(optarg, 1, kMaxJobs, number)) {
+                if (!ReadNumber(value.c_str(), 1, kMaxJobs, number)) {
                     error = "the jobs must be a whole number from 1 to " +
                             std::to_string(kMaxJobs) + ": '" + value + "'";
                     return Parsed::kUsageError;

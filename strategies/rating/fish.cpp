@@ -25,8 +25,8 @@ void Gather(const Board& board, const Units& units, LinePlaces& places) {
 
 // n base lines (rows when `rows`, else columns) whose places for the number lie in n cover
 // lines; the number leaves the cover lines' other cells.
-bool FishOf(Board& board, const Units& units, const std::array<Mask, kMaxSize>& lines,
-            int number, int n, bool rows) {
+bool FishOf(Board& board, const Units& units, const std::array<Mask, kMaxSize>& lines, int number,
+            int n, bool rows) {
     const Mask bit = NumberBit(number);
     Sets sets;
     for (int line = 0; line < units.size; ++line) {

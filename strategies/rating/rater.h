@@ -22,7 +22,7 @@ class Rater {
     Rater(int size, int blockX, int blockY);
 
     // False when the shape makes no grid (size outside 1 .. 16, or blockX x blockY != size).
-    bool Fits() const { return fits_; }
+    [[nodiscard]] bool Fits() const { return fits_; }
 
     // Rates the puzzle (cells <= 0 empty): false when it has no solution, or the shape does not
     // fit. A search step gives the cell with the fewest candidates (the first such in cell order)

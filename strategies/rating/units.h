@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "grid/grid.h"
@@ -23,6 +24,9 @@ struct Meeting {
     std::array<std::uint8_t, kMaxSize> lineRest{};
 };
 
+// A cell's row, column and block hold at most this many other cells.
+inline constexpr std::size_t kMaxPeers = std::size_t{3} * (kMaxSize - 1);
+
 // Each block meets blockY rows and blockX columns; at most size x (size + 1) meetings.
 inline constexpr int kMaxMeetings = kMaxSize * (kMaxSize + 1);
 
@@ -37,7 +41,7 @@ struct Units {
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};  // row, column, block
     // The other cells of the cell's units, each once: what a placement takes a number from.
-    std::array<std::array<std::uint8_t, 3 * (kMaxSize - 1)>, kMaxCells> peers{};
+    std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
     std::array<std::uint8_t, kMaxCells> peerCount{};
     std::array<Meeting, kMaxMeetings> meetings{};
     int meetingCount = 0;
