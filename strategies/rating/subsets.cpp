@@ -26,7 +26,9 @@ void View(const Board& board, const Units& units, int unit, UnitView& view) {
 
 // n cells of the unit whose candidates together are n numbers.
 bool NakedSubset(Board& board, const Units& units, int unit, const UnitView& view, int n) {
-    if (view.open <= n) {
+    // The other open cells then hold a hidden subset of the numbers left, which removes the same
+    // candidates: of at most n - 1 numbers it was looked for before, in vain.
+    if (view.open - n <= n - 1) {
         return false;
     }
     Sets sets;
@@ -51,7 +53,9 @@ bool NakedSubset(Board& board, const Units& units, int unit, const UnitView& vie
 
 // n numbers whose places in the unit together are n cells.
 bool HiddenSubset(Board& board, const Units& units, int unit, const UnitView& view, int n) {
-    if (view.open <= n) {
+    // Likewise the other open cells then hold a naked subset, of at most n cells: looked for
+    // before.
+    if (view.open - n <= n) {
         return false;
     }
     Sets sets;
