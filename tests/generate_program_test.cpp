@@ -220,6 +220,16 @@ TEST(GenerateProgram, FolderThatCannotBeMadeExitsOne) {
               "sudoku-generate: cannot make the folder /dev/null/made: Not a directory\n");
 }
 
+TEST(GenerateProgram, OutputThatCannotBeWrittenExitsOne) {
+    for (const char* count : {"3", "20000"}) {  // within the output buffer, and past it
+        const CommandRun run =
+            RunCommand(kGenerate + " --seed 1 -j 2 " + count + " 2>&1 >/dev/full");
+        EXPECT_EQ(run.exitStatus, 1) << count;
+        EXPECT_EQ(run.output,
+                  "sudoku-generate: cannot write the output: No space left on device\n");
+    }
+}
+
 TEST(GenerateProgram, HelpAndVersion) {
     const CommandRun help = Output("--help");
     EXPECT_EQ(help.exitStatus, 0);
