@@ -35,6 +35,49 @@ bool ForcedByGivens(const Request& request, const int* puzzle, int cell) {
     return (free & (free - 1U)) == 0;
 }
 
+// Whether two lines of one band of blocks (rows when `rows`, else columns of one stack) hold, in
+// the solution, the same numbers on a set of cells empty in both, among them `cell`: swapping the
+// two lines' numbers there keeps every line and block whole, and gives a second solution. The set
+// is the cycle that starts at the cell and goes on where the first line holds what the second
+// holds at the last place, so one walk a pair of lines finds it.
+bool SwapsWithALine(const Request& request, const int* puzzle, const int* solution, int cell,
+                    bool rows) {
+    const int size = request.size;
+    const int band = rows ? request.blockY : request.blockX;
+    const int line = rows ? cell / size : cell % size;
+    const int place = rows ? cell % size : cell / size;
+    const auto at = [&](int l, int p) { return rows ? l * size + p : p * size + l; };
+    for (int other = line - line % band; other < line - line % band + band; ++other) {
+        if (other == line) {
+            continue;
+        }
+        bool empty = true;
+        int p = place;
+        for (int steps = 0; empty && steps < size; ++steps) {
+            empty = puzzle[at(line, p)] == 0 && puzzle[at(other, p)] == 0;
+            const int wanted = solution[at(other, p)];
+            if (wanted == solution[cell]) {
+                break;  // the cycle is closed
+            }
+            p = 0;
+            while (solution[at(line, p)] != wanted) {
+                ++p;
+            }
+        }
+        if (empty) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A second solution found without a count, by swapping numbers between two lines.
+bool SecondSolutionBySwap(const Request& request, const int* puzzle, const int* solution,
+                          int cell) {
+    return SwapsWithALine(request, puzzle, solution, cell, true) ||
+           SwapsWithALine(request, puzzle, solution, cell, false);
+}
+
 bool Unique(const Request& request, const int* puzzle) {
     return search::CountCompletions(puzzle, request.size, request.blockX, request.blockY, 2) == 1;
 }
@@ -80,7 +123,9 @@ void MakeMinimal(const Request& request, const Orbits& orbits, Random& random, i
                 ForcedByGivens(request, puzzle, orbit[1])) {
                 continue;
             }
-            if (!Unique(request, puzzle)) {
+            if (SecondSolutionBySwap(request, puzzle, solution, orbit[0]) ||
+                SecondSolutionBySwap(request, puzzle, solution, orbit[1]) ||
+                !Unique(request, puzzle)) {
                 puzzle[orbit[0]] = first;
                 puzzle[orbit[1]] = second;
             }
