@@ -78,9 +78,6 @@ TEST_P(GeneratedPuzzle, IsProperAndMinimal) {
 
 TEST_P(GeneratedPuzzle, IsTheSameForTheSameSeedAndIndexOnly) {
     const Request request = RequestFor(GetParam());
-    if (request.size == 16) {
-        GTEST_SKIP() << "four 16 x 16 puzzles take too long; the other shapes share the code";
-    }
     const generation::Generator generator(request);
     generation::Made first;
     generation::Made again;
@@ -95,7 +92,8 @@ TEST_P(GeneratedPuzzle, IsTheSameForTheSameSeedAndIndexOnly) {
     EXPECT_NE(first.puzzle, otherSeed.puzzle);
 }
 
-// The shapes the programs make; 16 x 16 only once, as each takes a tenth of a second.
+// The shapes the programs make. A 16 x 16 puzzle takes a tenth of a second, so only one of them
+// is checked for minimality.
 const BlockShape kMadeShapes[] = {{6, 3, 2},  {6, 2, 3},  {9, 3, 3},
                                   {12, 4, 3}, {12, 3, 4}, {16, 4, 4}};
 
