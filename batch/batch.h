@@ -36,6 +36,7 @@ struct Batch {
     std::string output;  // the answer lines, written by the worker
     std::string errors;  // the messages for standard error, in line order, written by the worker
     Tally tally;
+    std::uint64_t bytesThrough = 0;  // bytes of all the inputs up to the end of the last item
 
     void Clear() {
         inputs.clear();
@@ -44,6 +45,7 @@ struct Batch {
         output.clear();
         errors.clear();
         tally = Tally{};
+        bytesThrough = 0;
     }
     [[nodiscard]] bool Full() const { return items.size() >= kLines; }
     [[nodiscard]] std::string_view TextOf(const Item& item) const {

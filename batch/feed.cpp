@@ -55,6 +55,7 @@ void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t n
                            static_cast<std::uint32_t>(batch.text.size()),
                            static_cast<std::uint32_t>(text.size()), number});
     batch.text.append(text);
+    batch.bytesThrough = bytesBefore_ + (reader_ != nullptr ? reader_->Offset() : 0);
 }
 
 void Feed::AddFailure(const std::string& message) {
@@ -87,6 +88,7 @@ void Feed::Read(const std::string& name) {
         return;
     }
     LineReader reader(descriptor);
+    reader_ = &reader;
     // Answers to the lines read so far are due before the reader waits for more of the input.
     reader.OnWait([this] { Submit(); });
     std::uint64_t number = 0;
@@ -112,6 +114,8 @@ void Feed::Read(const std::string& name) {
             CopyThrough(line, reader, number);
         }
     }
+    bytesBefore_ += reader.Offset();
+    reader_ = nullptr;
     if (!standardInput) {
         close(descriptor);
     }

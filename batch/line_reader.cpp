@@ -30,6 +30,7 @@ bool LineReader::Fill() {
         const ssize_t count = read(descriptor_, buffer_.get() + end_, capacity_ - end_);
         if (count > 0) {
             end_ += static_cast<std::size_t>(count);
+            read_ += static_cast<std::uint64_t>(count);
             return true;
         }
         if (count == 0) {
