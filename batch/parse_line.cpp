@@ -7,16 +7,21 @@
 namespace batch {
 namespace {
 
-// What each byte is in a puzzle line: a number 0 .. 16 (0 empty), whitespace, or neither. One
-// table look-up a character keeps reading cheap beside solving.
+// What each byte is in a puzzle line: a number 0 .. 16 (0 empty), whitespace, a separator that
+// ends the cells as whitespace does (collections keep a rating or a solution after one), or
+// neither. One table look-up a character keeps reading cheap beside solving.
 constexpr std::int8_t kSpace = -1;
 constexpr std::int8_t kBad = -2;
+constexpr std::int8_t kSeparator = -3;
 
 constexpr std::array<std::int8_t, 256> kByteValues = [] {
     std::array<std::int8_t, 256> values{};
     values.fill(kBad);
     for (const char ch : {' ', '\t', '\r', '\v', '\f'}) {
         values[static_cast<unsigned char>(ch)] = kSpace;
+    }
+    for (const char ch : {',', ';', '|', ':'}) {
+        values[static_cast<unsigned char>(ch)] = kSeparator;
     }
     values['.'] = 0;
     for (int digit = 0; digit <= 9; ++digit) {
@@ -31,6 +36,10 @@ constexpr std::array<std::int8_t, 256> kByteValues = [] {
 
 int ByteValue(char ch) {
     return kByteValues[static_cast<unsigned char>(ch)];
+}
+
+bool EndsCells(int value) {
+    return value == kSpace || value == kSeparator;
 }
 
 int SizeOfLength(std::size_t length) {
@@ -56,6 +65,21 @@ std::string Shown(char ch) {
     }
     static const char kHex[] = "0123456789abcdef";
     return std::string("byte 0x") + kHex[byte >> 4U] + kHex[byte & 15U];
+}
+
+// Names the first byte of `line` that is no cell character, if it stands among the `length`
+// cells or before them (a line that starts with whitespace or a separator); such a byte says
+// more than any length would.
+bool NameBadByte(std::string_view line, std::size_t length, std::string& message) {
+    std::size_t at = 0;
+    while (at < length && ByteValue(line[at]) != kBad) {
+        ++at;
+    }
+    if ((at == length && length > 0) || at == line.size()) {
+        return false;
+    }
+    message = "bad character " + Shown(line[at]) + " in column " + std::to_string(at + 1);
+    return true;
 }
 
 bool SetShape(int size, const Options& options, Puzzle& puzzle, std::string& message) {
@@ -91,12 +115,13 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
     if (whole && !line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    // The cells run up to the first whitespace; they are stored as read and judged after.
+    // The cells run up to the first whitespace or separator; they are stored as read and judged
+    // after.
     std::size_t length = 0;
     int highest = 0;
     for (; length < line.size(); ++length) {
         const int value = ByteValue(line[length]);
-        if (value == kSpace) {
+        if (EndsCells(value)) {
             break;
         }
         highest = std::max(highest, value);
@@ -106,6 +131,9 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
         if (value == kBad) {
             highest = kMaxSize + 1;  // judged below
         }
+    }
+    if ((highest > kMaxSize || length == 0) && NameBadByte(line, length, message)) {
+        return LineKind::kMalformed;
     }
     if (length == line.size() && !whole) {
         message = "wrong length: over " + std::to_string(length) +
@@ -120,10 +148,6 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
     }
     for (std::size_t i = 0; highest > size && i < length; ++i) {
         const int value = ByteValue(line[i]);
-        if (value == kBad) {
-            message = "bad character " + Shown(line[i]) + " in column " + std::to_string(i + 1);
-            return LineKind::kMalformed;
-        }
         if (value > size) {
             message = "value " + std::to_string(value) + " in column " + std::to_string(i + 1) +
                       " is above the size " + std::to_string(size);

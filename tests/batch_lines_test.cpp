@@ -92,8 +92,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "(standard input):4: value 10 in column 81 is above the size 9\n"
                      "(standard input):5: wrong length: 40 cell characters (a puzzle has 36, "
                      "81, 144 or 256)\n"
-                     "(standard input):6: wrong length: 0 cell characters (a puzzle has 36, 81, "
-                     "144 or 256)\n",
+                     "(standard input):6: bad character ' ' in column 1\n",
+                 1},
+        // Forum lists keep ratings after a ';', CSV files the solution after a ','.
+        LineCase{"separators_end_the_cells",
+                 {},
+                 kNine + ";11.9;11.9;10.5\n" + Dotted(kNine) + "," + kNineSolved + "\r\n" + kNine +
+                     "|7\n" + kNine + ":hard\n" + kNine + ",\n",
+                 kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n" +
+                     kNineSolved + "\n",
+                 "",
+                 0},
+        LineCase{"csv_header_and_separators_before_the_cells",
+                 {},
+                 "puzzle,solution\n;" + kNine + "\n" + kNine.substr(0, 40) + "," +
+                     kNine.substr(40) + "\n",
+                 "error\nerror\nerror\n",
+                 "(standard input):1: bad character 'p' in column 1\n"
+                 "(standard input):2: bad character ';' in column 1\n"
+                 "(standard input):3: wrong length: 40 cell characters (a puzzle has 36, 81, 144 "
+                 "or 256)\n",
+                 1},
+        // The first byte that is no cell character is named wherever it stands among the cells,
+        // before any length: a byte-order mark, a letter of two bytes, an inserted NUL, a tab.
+        LineCase{"bad_byte_named_before_the_length",
+                 {},
+                 "\xEF\xBB\xBF" + kNine + "\n" + kNine.substr(0, 40) + "\xC3\xA9" +
+                     kNine.substr(41) + "\n" + kNine.substr(0, 40) + std::string(1, '\0') +
+                     kNine.substr(40) + "\n\t" + kNine + "\n" + kNine + "x" +
+                     std::string(600, '0') + "\n",
+                 "error\nerror\nerror\nerror\nerror\n",
+                 "(standard input):1: bad character byte 0xef in column 1\n"
+                 "(standard input):2: bad character byte 0xc3 in column 41\n"
+                 "(standard input):3: bad character byte 0x00 in column 41\n"
+                 "(standard input):4: bad character byte 0x09 in column 1\n"
+                 "(standard input):5: bad character 'x' in column 82\n",
                  1},
         LineCase{"control_byte_shown_by_its_code",
                  {},
@@ -219,7 +252,7 @@ TEST(BatchStream, AnswersEachLineBeforeTheNextArrives) {
 TEST(BatchStats, SummaryOnStandardError) {
     const BatchRun run =
         RunBatch({"--stats", "--check"},
-                 kNine + "\n" + std::string(81, '0') + "\nx\n" + kNineSolved.substr(0, 80) + "5\n");
+                 kNine + "\n" + std::string(81, '0') + "\n1\n" + kNineSolved.substr(0, 80) + "5\n");
     EXPECT_EQ(run.out, "unique\nmultiple\nerror\nnone\n");
     EXPECT_EQ(run.err.rfind("(standard input):3: wrong length: 1 cell characters (a puzzle has "
                             "36, 81, 144 or 256)\npuzzles 3, solved 2, none 1, multiple 1, "
