@@ -34,6 +34,22 @@ bool ReadBlockShape(const char* text, BlockShape& shape) {
     return true;
 }
 
+// The shape for its size; a second one for the same size would silently win, so it is refused.
+bool SetBlockShape(BlockShape shape, Options& options, std::string& error) {
+    const int size = shape.x * shape.y;
+    BlockShape& kept = size == 6 ? options.six : options.twelve;
+    if (kept.x != 0) {
+        const auto named = [](BlockShape given) {
+            return std::to_string(given.x) + "x" + std::to_string(given.y);
+        };
+        error = "--block given twice for " + std::to_string(size) + "x" + std::to_string(size) +
+                " puzzles: " + named(kept) + " and " + named(shape);
+        return false;
+    }
+    kept = shape;
+    return true;
+}
+
 int DefaultJobs() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
@@ -55,9 +71,10 @@ const char* HelpText() {
            "\n"
            "  -c, --count         print the number of solutions, counted up to the limit\n"
            "  -k, --check         print unique, multiple or none\n"
-           "  -l, --limit=N       count at most N solutions (default 2)\n"
-           "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles\n"
-           "                      (3x2 or 2x3 for 6x6, 4x3 or 3x4 for 12x12); may be repeated\n"
+           "  -l, --limit=N       with --count, count at most N solutions (default 2)\n"
+           "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles:\n"
+           "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
+           "                      1x12 for 12x12; once for each size\n"
            "  -j, --jobs=N        answer with N threads (default: one per core)\n"
            "  -s, --stats         print a summary on standard error at the end\n"
            "  -h, --help          print this help and exit\n"
@@ -85,6 +102,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
     options.jobs = DefaultJobs();
     bool counting = false;
     bool checking = false;
+    bool limited = false;
     opterr = 0;
     optind = 1;
     for (;;) {
@@ -104,11 +122,12 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 break;
             case 'l':
                 if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
-                    error =
-                        "the limit must be a whole number from 1: '" + std::string(optarg) + "'";
+                    error = "the limit must be a whole number from 1 to " +
+                            std::to_string(LONG_MAX) + ": '" + std::string(optarg) + "'";
                     return Parsed::kUsageError;
                 }
                 options.limit = number;
+                limited = true;
                 break;
             case 'b':
                 if (!ReadBlockShape(optarg, shape)) {
@@ -116,7 +135,9 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                             std::string(optarg) + "'";
                     return Parsed::kUsageError;
                 }
-                (shape.x * shape.y == 6 ? options.six : options.twelve) = shape;
+                if (!SetBlockShape(shape, options, error)) {
+                    return Parsed::kUsageError;
+                }
                 break;
             case 'j':
                 if (!ReadNumber(optarg, 1, kMaxJobs, number)) {
@@ -146,6 +167,10 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
     }
     if (counting && checking) {
         error = "--count and --check exclude each other";
+        return Parsed::kUsageError;
+    }
+    if (limited && !counting) {
+        error = "--limit works only with --count";
         return Parsed::kUsageError;
     }
     options.mode = counting ? Mode::kCount : checking ? Mode::kCheck : Mode::kSolve;

@@ -2,6 +2,7 @@
 // options, exit statuses, and a stream that stays a stream.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,6 +195,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "sudoku-batch: the block shape must be WxH with W x H = 6 or 12, such as 3x2: "
                  "'3x3'\nTry 'sudoku-batch --help' for more information.\n",
+                 2},
+        LineCase{"block_shape_given_twice_for_one_size",
+                 {"-b", "4x3", "--block", "3x2", "--block=2x3"},
+                 "",
+                 "",
+                 "sudoku-batch: --block given twice for 6x6 puzzles: 3x2 and 2x3\nTry "
+                 "'sudoku-batch --help' for more information.\n",
+                 2},
+        LineCase{"same_block_shape_twice",
+                 {"-b", "4x3", "-b", "4x3"},
+                 "",
+                 "",
+                 "sudoku-batch: --block given twice for 12x12 puzzles: 4x3 and 4x3\nTry "
+                 "'sudoku-batch --help' for more information.\n",
+                 2},
+        LineCase{"limit_without_count",
+                 {"--limit", "5"},
+                 kNine + "\n",
+                 "",
+                 "sudoku-batch: --limit works only with --count\nTry 'sudoku-batch --help' for "
+                 "more information.\n",
+                 2},
+        LineCase{"limit_with_check",
+                 {"--check", "-l", "3"},
+                 kNine + "\n",
+                 "",
+                 "sudoku-batch: --limit works only with --count\nTry 'sudoku-batch --help' for "
+                 "more information.\n",
+                 2},
+        LineCase{"limit_out_of_range",
+                 {"--count", "--limit", "99999999999999999999"},
+                 "",
+                 "",
+                 "sudoku-batch: the limit must be a whole number from 1 to " +
+                     std::to_string(LONG_MAX) +
+                     ": '99999999999999999999'\nTry 'sudoku-batch --help' for more information.\n",
                  2},
         LineCase{"count_and_check_together",
                  {"--count", "--check"},
