@@ -93,7 +93,7 @@ int Run(const Options& options) {
     if (options.stats) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fputs(Summary(writer.total(), options.mode, seconds).c_str(), stderr);
+        std::fputs(Summary(writer.total(), options.mode, options.limit, seconds).c_str(), stderr);
     }
     return written && error == 0 && writer.total().errors == 0 ? 0 : 1;
 }

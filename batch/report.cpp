@@ -113,16 +113,21 @@ void Progress::Stop() {
     enabled_ = false;
 }
 
-std::string Summary(const Tally& total, Mode mode, double seconds) {
-    std::string text = "puzzles " + std::to_string(total.puzzles) + ", solved " +
-                       std::to_string(total.solved) + ", none " + std::to_string(total.none);
-    if (mode != Mode::kSolve) {
-        text += ", multiple " + std::to_string(total.multiple);
+std::string Summary(const Tally& total, Mode mode, long limit, double seconds) {
+    std::string text = "puzzles " + std::to_string(total.puzzles);
+    if (mode == Mode::kSolve) {
+        text += ", solved " + std::to_string(total.solved);
+    } else if (mode == Mode::kCount && limit < 2) {
+        text += ", solvable " + std::to_string(total.solved);  // a count of 1 is one or more
+    } else {
+        text += ", unique " + std::to_string(total.solved - total.multiple) + ", multiple " +
+                std::to_string(total.multiple);
     }
     char figures[96];
     std::snprintf(figures, sizeof figures, ", seconds %.3f, puzzles per second %.0f", seconds,
                   PerSecond(total.puzzles, seconds));
-    return text + ", errors " + std::to_string(total.errors) + figures + "\n";
+    return text + ", none " + std::to_string(total.none) + ", errors " +
+           std::to_string(total.errors) + figures + "\n";
 }
 
 }  // namespace batch

@@ -44,8 +44,9 @@ class Progress {
     std::chrono::steady_clock::time_point last_;
 };
 
-// "puzzles N, solved N, none N, multiple N, errors N, seconds S, puzzles per second R"; without
-// multiple in the default mode, which does not count solutions.
-std::string Summary(const Tally& total, Mode mode, double seconds);
+// "puzzles N, solved N, none N, errors N, seconds S, puzzles per second R" in the default mode;
+// with --check, and with --count from a limit of 2, "unique N, multiple N" in place of solved;
+// with --count --limit 1, which cannot tell one solution from more, "solvable N".
+std::string Summary(const Tally& total, Mode mode, long limit, double seconds);
 
 }  // namespace batch

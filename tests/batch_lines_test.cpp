@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -286,18 +287,40 @@ TEST(BatchStream, AnswersEachLineBeforeTheNextArrives) {
     EXPECT_GE(secondTime - firstTime, 2) << run.output;
 }
 
-TEST(BatchStats, SummaryOnStandardError) {
-    const BatchRun run =
-        RunBatch({"--stats", "--check"},
-                 kNine + "\n" + std::string(81, '0') + "\n1\n" + kNineSolved.substr(0, 80) + "5\n");
-    EXPECT_EQ(run.out, "unique\nmultiple\nerror\nnone\n");
-    EXPECT_EQ(run.err.rfind("(standard input):3: wrong length: 1 cell characters (a puzzle has "
-                            "36, 81, 144 or 256)\npuzzles 3, solved 2, none 1, multiple 1, "
-                            "errors 1, seconds ",
-                            0),
-              0U)
+// Each figure of the summary is named for what it counts in the mode: in the default mode a
+// puzzle is solved or has none; the modes that count say unique or multiple, unless the limit of
+// 1 cannot tell them apart.
+struct StatsCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* figures;
+};
+
+class BatchStats : public testing::TestWithParam<StatsCase> {};
+
+TEST_P(BatchStats, SummaryOnStandardError) {
+    std::vector<std::string> args = GetParam().args;
+    args.emplace_back("--stats");
+    const BatchRun run = RunBatch(
+        args, kNine + "\n" + std::string(81, '0') + "\n1\n" + kNineSolved.substr(0, 80) + "5\n");
+    const std::string message =
+        "(standard input):3: wrong length: 1 cell characters (a puzzle "
+        "has 36, 81, 144 or 256)\n";
+    EXPECT_EQ(run.err.rfind(message + GetParam().figures + ", errors 1, seconds ", 0), 0U)
         << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex(", puzzles per second [0-9]+\n$")))
+        << run.err;
+    EXPECT_EQ(run.exitStatus, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMode, BatchStats,
+    testing::Values(
+        StatsCase{"Solve", {}, "puzzles 3, solved 2, none 1"},
+        StatsCase{"Check", {"--check"}, "puzzles 3, unique 1, multiple 1, none 1"},
+        StatsCase{"Count", {"--count"}, "puzzles 3, unique 1, multiple 1, none 1"},
+        StatsCase{"CountToOne", {"--count", "--limit", "1"}, "puzzles 3, solvable 2, none 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchOptions, HelpAndVersion) {
     const BatchRun help = RunBatch({"--help"}, "");
