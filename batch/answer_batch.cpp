@@ -24,12 +24,16 @@ void AnswerBatch(Batch& batch, const Options& options) {
             case ItemKind::kLine:
                 if (ParseLine(text, item.whole, options, puzzle, message) == LineKind::kPuzzle) {
                     Answer(puzzle, options.mode, options.limit, batch.output, batch.tally);
-                    break;
+                } else {
+                    batch.output += "error\n";
+                    batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
+                                    ": " + message + "\n";
+                    ++batch.tally.errors;
                 }
-                batch.output += "error\n";
-                batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
-                                ": " + message + "\n";
-                ++batch.tally.errors;
+                if (item.crlf) {  // the answer ends as its line did
+                    batch.output.back() = '\r';
+                    batch.output += '\n';
+                }
                 break;
         }
     }

@@ -23,6 +23,7 @@ struct Item {
     std::uint32_t from = 0;   // the item's text in Batch::text
     std::uint32_t length = 0;
     std::uint64_t number = 0;  // the line's number in its input
+    bool crlf = false;         // the line ended in CR LF, and so does its answer
 };
 
 struct Batch {

@@ -22,7 +22,8 @@ class Feed {
   private:
     Batch& Current();
     void Submit();
-    void Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number);
+    void Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number,
+             bool crlf = false);
     void AddFailure(const std::string& message);
     // A copied line too long to hold in a batch: written straight through once all before it
     // are out.

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"dots_crlf_and_trailing_text",
                  {},
                  Dotted(kNine) + "\r\n" + kNine + "\t rating 3.4 # from a forum\n" + kNine,
-                 kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n",
+                 kNineSolved + "\r\n" + kNineSolved + "\n" + kNineSolved + "\n",
                  "",
                  0},
         LineCase{"copied_lines_keep_their_place",
@@ -83,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "# title\n\n  \t\n" + kNineSolved + "\n#\r\n",
                  "",
                  0},
+        // Every output line ends as its input line did, answers, errors and copied lines alike;
+        // a last line without a line feed is answered with one.
+        LineCase{"line_ends_as_the_input_lines_did",
+                 {"--check"},
+                 "# title\r\n\r\n" + kNine + "\r\n" + kNine + "\nbad\r\n\n# lf\n" + kNine +
+                     " rated\r\n" + std::string(81, '0') + "\r",
+                 "# title\r\n\r\nunique\r\nunique\nerror\r\n\n# lf\nunique\r\nmultiple\r\n",
+                 "(standard input):5: wrong length: 3 cell characters (a puzzle has 36, 81, 144 or "
+                 "256)\n",
+                 1},
         LineCase{"malformed_lines_answered_error",
                  {},
                  kNine.substr(1) + "\n" + kNine + "\n" + kNine.substr(0, 80) + "x\n" +
@@ -101,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  kNine + ";11.9;11.9;10.5\n" + Dotted(kNine) + "," + kNineSolved + "\r\n" + kNine +
                      "|7\n" + kNine + ":hard\n" + kNine + ",\n",
-                 kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n" +
-                     kNineSolved + "\n",
+                 kNineSolved + "\n" + kNineSolved + "\r\n" + kNineSolved + "\n" + kNineSolved +
+                     "\n" + kNineSolved + "\n",
                  "",
                  0},
         LineCase{"csv_header_and_separators_before_the_cells",
@@ -260,6 +270,17 @@ TEST(BatchLongLines, MillionCharacterLinesAreErrorsOrCopied) {
               "144 or 256)\n"
               "(standard input):4: wrong length: over 512 cell characters (a puzzle has 36, 81, "
               "144 or 256)\n");
+    EXPECT_EQ(run.exitStatus, 1);
+}
+
+// A line longer than the reader holds at once ends in CR LF, and so does its answer, also when
+// the CR is the last byte held and the line feed comes after.
+TEST(BatchLongLines, CrLfKeptPastTheReadersCapacity) {
+    const std::size_t capacity = 64 * 1024;
+    const BatchRun run =
+        RunBatch({}, std::string(70000, '1') + "\r\n" + std::string(capacity - 1, '2') + "\r\n" +
+                         std::string(capacity, '3') + "\n" + std::string(70000, '4') + "\r");
+    EXPECT_EQ(run.out, "error\r\nerror\r\nerror\nerror\r\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
 
