@@ -5,18 +5,25 @@
 #include <utility>
 
 namespace batch {
+namespace {
+
+// Tells the waiting thread to stop. Sent from outside, it ends the program as it always did.
+constexpr int kWake = SIGUSR1;
+
+}  // namespace
 
 EndOnSignal::EndOnSignal(std::function<void()> last) : last_(std::move(last)) {
     sigemptyset(&signals_);
     sigaddset(&signals_, SIGINT);
     sigaddset(&signals_, SIGTERM);
+    sigaddset(&signals_, kWake);
     pthread_sigmask(SIG_BLOCK, &signals_, &previous_);
     thread_ = std::thread(&EndOnSignal::Wait, this);
 }
 
 EndOnSignal::~EndOnSignal() {
     stopping_ = true;
-    pthread_kill(thread_.native_handle(), SIGTERM);
+    pthread_kill(thread_.native_handle(), kWake);
     thread_.join();
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
@@ -25,7 +32,7 @@ void EndOnSignal::Wait() {
     int received = 0;
     while (sigwait(&signals_, &received) != 0) {
     }
-    if (stopping_) {
+    if (received == kWake && stopping_) {
         return;
     }
     last_();

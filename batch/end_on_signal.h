@@ -11,9 +11,10 @@ namespace batch {
 
 class EndOnSignal {
   public:
-    // Blocks SIGINT and SIGTERM in the calling thread, and so in every thread it starts later,
-    // and waits for them on a thread of its own: there `last` runs, then the signal ends the
-    // process with the status the shell expects of it. Construct it before any other thread.
+    // Blocks SIGINT and SIGTERM (and SIGUSR1, which stops the waiting) in the calling thread,
+    // and so in every thread it starts later, and waits for them on a thread of its own: there
+    // `last` runs, then the signal ends the process with the status the shell expects of it.
+    // Construct it before any other thread.
     explicit EndOnSignal(std::function<void()> last);
     // Stops waiting and lets the signals through again; one that came meanwhile acts then.
     ~EndOnSignal();
