@@ -10,8 +10,8 @@ namespace {
 // What each byte is in a puzzle line: a number 0 .. 16 (0 empty), whitespace, a separator that
 // ends the cells as whitespace does (collections keep a rating or a solution after one), or
 // neither. One table look-up a character keeps reading cheap beside solving.
-constexpr std::int8_t kSpace = -1;
-constexpr std::int8_t kBad = -2;
+constexpr std::int8_t kBad = -1;
+constexpr std::int8_t kSpace = -2;  // this and below end the cells
 constexpr std::int8_t kSeparator = -3;
 
 constexpr std::array<std::int8_t, 256> kByteValues = [] {
@@ -39,7 +39,7 @@ int ByteValue(char ch) {
 }
 
 bool EndsCells(int value) {
-    return value == kSpace || value == kSeparator;
+    return value <= kSpace;
 }
 
 int SizeOfLength(std::size_t length) {
