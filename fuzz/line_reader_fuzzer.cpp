@@ -2,7 +2,8 @@
 // to 64 bytes so that lines longer than it are common. Checks what they promise: the lines
 // handed out, with the rest of each line that was not whole, and a line feed after each, are the
 // input again (with a line feed added at its end when it had none); a part of a line that is not
-// whole fills the capacity; a puzzle holds numbers up to its size in blocks that tile it; a
+// whole fills the capacity; the offset after each line is past its line feed, and whether it
+// ended in CR is told right; a puzzle holds numbers up to its size in blocks that tile it; a
 // malformed line has a message.
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t coun
     batch::LineReader reader(descriptor, capacity);
     batch::Line line;
     bool skipped = false;
+    std::uint64_t lineStart = 0;
     for (int lines = 0; reader.Next(line) == batch::LineReader::Status::kLine; ++lines) {
         Require(line.whole || line.text.size() == capacity, "a part line short of the capacity");
         CheckParsed(line, options);
@@ -75,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t coun
             Require(reader.CopyRest(out), "copying failed");
         }
         std::fputc('\n', out);
+        // Past the whole line: its line feed, or the end of the input; its last byte told.
+        const std::uint64_t at = reader.Offset();
+        Require(at <= bytes.size() && (at == bytes.size() || bytes[at - 1] == '\n'),
+                "the offset is not past a line");
+        const std::size_t end = at > 0 && bytes[at - 1] == '\n' ? at - 1 : at;
+        Require(reader.EndedInCr() == (end > 0 && bytes[end - 1] == '\r' && end > lineStart),
+                "the line's last byte misread");
+        lineStart = at;
     }
     std::fclose(out);
     close(descriptor);
