@@ -104,11 +104,12 @@ void Feed::Read(const std::string& name) {
                        ": cannot read: " + std::strerror(errno));
             break;
         }
-        if (!IsCopiedLine(line.text, line.whole) && line.whole) {
+        const bool copied = IsCopiedLine(line.text, line.whole);
+        if (!copied && line.whole) {
             const std::size_t kept = std::min(line.text.size(), kKept);
             Add(ItemKind::kLine, line.text.substr(0, kept), kept == line.text.size(), number,
                 reader.EndedInCr());
-        } else if (!IsCopiedLine(line.text, line.whole)) {
+        } else if (!copied) {
             // How the line ends is known only past its rest; a failure to read that shows at
             // the next line.
             const std::string kept(line.text.substr(0, kKept));

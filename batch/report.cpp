@@ -99,19 +99,20 @@ void Progress::Update(const Tally& total, std::uint64_t bytesDone) {
 
 void Progress::Clear() {
     const std::lock_guard lock(mutex_);
-    if (shown_) {
-        std::fputs("\r\033[K", stderr);
-        shown_ = false;
-    }
+    Erase();
 }
 
 void Progress::Stop() {
     const std::lock_guard lock(mutex_);
+    Erase();
+    enabled_ = false;
+}
+
+void Progress::Erase() {
     if (shown_) {
         std::fputs("\r\033[K", stderr);
         shown_ = false;
     }
-    enabled_ = false;
 }
 
 std::string Summary(const Tally& total, Mode mode, long limit, double seconds) {

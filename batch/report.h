@@ -35,6 +35,8 @@ class Progress {
     void Stop();
 
   private:
+    void Erase();  // with the lock held
+
     std::mutex mutex_;
     bool enabled_;
     bool shown_ = false;
