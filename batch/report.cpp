@@ -92,7 +92,9 @@ void Progress::Update(const Tally& total, std::uint64_t bytesDone) {
     drawn_ = true;
     const double seconds = std::chrono::duration<double>(now - start_).count();
     // One write for the whole line, so that nothing else lands inside it.
-    const std::string line = "\r" + ProgressLine(total, seconds, bytesDone, totalBytes_) + "\033[K";
+    std::string line = "\r";
+    line += ProgressLine(total, seconds, bytesDone, totalBytes_);
+    line += "\033[K";
     std::fputs(line.c_str(), stderr);
     shown_ = true;
 }
