@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "one_line/write_line.h"
 #include "strategies/search/count_completions.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace batch {
 namespace {
+
+using one_line::Puzzle;
 
 using Grid = std::array<int, kMaxCells>;
 
@@ -34,10 +37,7 @@ bool Solve(const Puzzle& puzzle, Grid& grid) {
 }
 
 void AppendGrid(const Grid& grid, int cells, std::string& out) {
-    static constexpr char kDigits[] = "0123456789ABCDEFG";
-    for (int cell = 0; cell < cells; ++cell) {
-        out += kDigits[grid[cell]];
-    }
+    one_line::AppendLine(grid.data(), cells, out);
     out += '\n';
 }
 

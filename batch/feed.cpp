@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "batch/parse_line.h"
+#include "one_line/parse_line.h"
 
 namespace batch {
 namespace {
@@ -102,7 +102,7 @@ void Feed::Read(const std::string& name) {
                        ": cannot read: " + std::strerror(errno));
             break;
         }
-        if (!IsCopiedLine(line.text, line.whole)) {
+        if (!one_line::IsCopiedLine(line.text, line.whole)) {
             const std::size_t kept = std::min(line.text.size(), kKept);
             Add(ItemKind::kLine, line.text.substr(0, kept), line.whole && kept == line.text.size(),
                 number);

@@ -18,22 +18,6 @@ bool ReadNumber(const char* text, long low, long high, long& number) {
     return end != text && *end == '\0' && errno == 0 && number >= low && number <= high;
 }
 
-// "WxH" with W x H = 6 or 12.
-bool ReadBlockShape(const char* text, BlockShape& shape) {
-    char* end = nullptr;
-    const long x = std::strtol(text, &end, 10);
-    if (end == text || (*end != 'x' && *end != 'X') || x < 1 || x > 12) {
-        return false;
-    }
-    const char* rest = end + 1;
-    const long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || y < 1 || y > 12 || (x * y != 6 && x * y != 12)) {
-        return false;
-    }
-    shape = {static_cast<int>(x), static_cast<int>(y)};
-    return true;
-}
-
 int DefaultJobs() {
     const unsigned cores = std::thread::hardware_concurrency();
     return cores == 0 ? 1 : static_cast<int>(cores);
@@ -93,7 +77,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
             break;
         }
         long number = 0;
-        BlockShape shape;
+        one_line::BlockShape shape;
         switch (option) {
             case 'c':
                 counting = true;
@@ -110,12 +94,12 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 options.limit = number;
                 break;
             case 'b':
-                if (!ReadBlockShape(optarg, shape)) {
+                if (!one_line::ReadBlockShape(optarg, shape)) {
                     error = "the block shape must be WxH with W x H = 6 or 12, such as 3x2: '" +
                             std::string(optarg) + "'";
                     return Parsed::kUsageError;
                 }
-                (shape.x * shape.y == 6 ? options.six : options.twelve) = shape;
+                (shape.x * shape.y == 6 ? options.blocks.six : options.blocks.twelve) = shape;
                 break;
             case 'j':
                 if (!ReadNumber(optarg, 1, kMaxJobs, number)) {

@@ -13,6 +13,7 @@
 #include "brute_force_count.h"
 #include "grid/checks.h"
 #include "main/solve_puzzle.h"
+#include "one_line/write_line.h"
 #include "random_grids.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<Cells> MixedPuzzles(const BlockShape& shape, int count, std::mt19937
 std::string InputOf(const std::vector<Cells>& puzzles, int size) {
     std::string input;
     for (const Cells& cells : puzzles) {
-        input += LineOf(cells, size) + "\n";
+        input += one_line::LineOf(cells.data(), size * size) + "\n";
     }
     return input;
 }
@@ -51,7 +52,9 @@ std::string WholeSolveAnswers(std::vector<Cells> puzzles, const BlockShape& shap
     std::string answers;
     for (Cells& cells : puzzles) {
         SolvePuzzle(cells.data(), shape.size);
-        answers += CheckPuzzle(cells.data(), shape.size) ? LineOf(cells, shape.size) : "none";
+        answers += CheckPuzzle(cells.data(), shape.size)
+                       ? one_line::LineOf(cells.data(), shape.size * shape.size)
+                       : "none";
         answers += "\n";
     }
     testing::internal::GetCapturedStdout();
@@ -133,9 +136,9 @@ TEST(BatchOrder, KeptAcrossManyUnevenBatches) {
     const std::vector<Cells> sixteens = MixedPuzzles({16, 4, 4}, 400, random);
     std::string input;
     for (std::size_t i = 0; i < nines.size(); ++i) {
-        input += LineOf(nines[i], 9) + "\n";
+        input += one_line::LineOf(nines[i].data(), 9 * 9) + "\n";
         if (i % 10 == 0) {
-            input += LineOf(sixteens[i / 10], 16) + "\n";
+            input += one_line::LineOf(sixteens[i / 10].data(), 16 * 16) + "\n";
         }
         if (i % 97 == 0) {
             input += "# line " + std::to_string(i) + "\n";

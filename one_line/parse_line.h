@@ -1,4 +1,5 @@
-// One input line read as a puzzle, or as a line to copy, or found malformed.
+// One line of the one-line puzzle form read as a puzzle, or as a line to copy, or found
+// malformed.
 #pragma once
 
 #include <array>
@@ -6,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "batch/options.h"
 #include "grid/grid.h"
+#include "one_line/block_shape.h"
 
-namespace batch {
+namespace one_line {
 
 struct Puzzle {
     int size = 0;
@@ -26,8 +27,8 @@ bool IsCopiedLine(std::string_view line, bool whole);
 
 // Reads `line` (without its line feed; `whole` false when it goes on past `line`). A blank line
 // or one starting with '#' is kCopied. A puzzle is written into `puzzle`; a malformed line gets
-// `message`, which says what is wrong.
-LineKind ParseLine(std::string_view line, bool whole, const Options& options, Puzzle& puzzle,
+// `message`, which says what is wrong. A 6 x 6 or 12 x 12 puzzle takes its blocks from `shapes`.
+LineKind ParseLine(std::string_view line, bool whole, const BlockShapes& shapes, Puzzle& puzzle,
                    std::string& message);
 
-}  // namespace batch
+}  // namespace one_line
