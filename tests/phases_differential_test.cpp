@@ -9,10 +9,10 @@
 
 #include "random_grids.h"
 #include "reference_phases.h"
-#include "strategies/first_pass.h"
-#include "strategies/phase_grid.h"
-#include "strategies/second_pass.h"
-#include "strategies/third_pass.h"
+#include "strategies/phases/first_pass.h"
+#include "strategies/phases/phase_grid.h"
+#include "strategies/phases/second_pass.h"
+#include "strategies/phases/third_pass.h"
 
 namespace {
 

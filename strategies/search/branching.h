@@ -20,19 +20,9 @@
 #include <bit>
 
 #include "strategies/bits.h"
+#include "strategies/search/board_types.h"
 
 namespace search {
-
-inline constexpr int kNoCell = -1;
-
-enum class Outcome { kFound, kNone, kGaveUp };
-
-// Where the count branches: some of the candidates of an open cell, tried one after the other
-// before the count chooses again on the board without them.
-struct Branch {
-    int cell;
-    Mask numbers;
-};
 
 // Work done by the searches of the calling thread, for the benchmark's counters: each try of a
 // number in a cell is a branch. Per thread, so that threads searching at once do not share it.
@@ -86,8 +76,8 @@ Outcome FirstCompletionInCellOrder(const Engine& engine, typename Engine::Board&
 // tells how many completions there are, not which is smallest. Every branch costs one unit of
 // `budget`; false when it has run out, and then `found` is a lower bound.
 template <class Engine>
-bool CountCompletions(const Engine& engine, typename Engine::Board& board, int limit, long& budget,
-                      int& found, typename Engine::Board& first) {
+bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, int limit,
+                           long& budget, int& found, typename Engine::Board& first) {
     for (;;) {
         const Branch branch = engine.CountBranch(board);
         if (branch.cell == kNoCell) {
@@ -108,7 +98,8 @@ bool CountCompletions(const Engine& engine, typename Engine::Board& board, int l
             typename Engine::Board trial;
             engine.Copy(trial, board);
             if (engine.Place(trial, branch.cell, k) &&
-                (!CountCompletions(engine, trial, limit, budget, found, first) || found >= limit)) {
+                (!CountBoardCompletions(engine, trial, limit, budget, found, first) ||
+                 found >= limit)) {
                 return budget >= 0;
             }
             if (!engine.Drop(board, branch.cell, k)) {
@@ -148,7 +139,7 @@ Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& b
     typename Engine::Board first;
     int found = 0;
     long countBudget = budget;
-    if (CountCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {
+    if (CountBoardCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {
         if (found == 1) {
             engine.Copy(board, first);
         }

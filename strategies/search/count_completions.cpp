@@ -286,7 +286,7 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
     // cannot settle within its budget is counted here as for any other shape.
     if (size == 9 && blockX == 3 && blockY == 3 && limit >= 1 && limit <= kNineCountLimit) {
         const int count =
-            nine::CountGridCompletions(puzzle, static_cast<int>(limit), kNineCountBudget);
+            nine_by_nine::CountGridCompletions(puzzle, static_cast<int>(limit), kNineCountBudget);
         if (count >= 0) {
             return count;
         }

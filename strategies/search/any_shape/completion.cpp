@@ -4,6 +4,7 @@
 #include <array>
 
 #include "strategies/search/any_shape/sat_completion.h"
+#include "strategies/search/branching.h"
 
 namespace search::any_shape {
 namespace {

@@ -7,7 +7,7 @@
 #include "strategies/search/nine_by_nine/locked_candidates.h"
 #include "strategies/search/nine_by_nine/single_places.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 // Every cell that shares a unit with a cell of `cells`, those cells included when they see each
@@ -492,4 +492,4 @@ Mask CandidatesOf(const Board& board, int cell) {
     return m;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

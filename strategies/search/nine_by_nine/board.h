@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/branching.h"
+#include "strategies/search/board_types.h"
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // Small enough to copy at every branch.
 struct Board {
@@ -55,4 +55,4 @@ Branch CountBranch(const Board& board);
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
 Mask CandidatesOf(const Board& board, int cell);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

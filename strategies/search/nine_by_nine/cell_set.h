@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 using Band = std::uint32_t;  // the 27 cells of a band
 
@@ -77,4 +77,4 @@ inline constexpr int FirstCell(Cells a) {
                       : CellAt(std::countr_zero(a.high), true);
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

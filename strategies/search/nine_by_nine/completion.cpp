@@ -3,27 +3,28 @@
 #include <algorithm>
 #include <bit>
 
+#include "strategies/search/branching.h"
 #include "strategies/search/nine_by_nine/board.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 struct Engine {
-    using Board = nine::Board;
+    using Board = nine_by_nine::Board;
     static int Cell(int cell) { return cell == 81 ? kNoCell : cell; }
     [[nodiscard]] static int FirstOpenCell(const Board& board) {
-        return Cell(nine::FirstOpenCell(board));
+        return Cell(nine_by_nine::FirstOpenCell(board));
     }
     [[nodiscard]] static Branch CountBranch(const Board& board) {
-        const Branch branch = nine::CountBranch(board);
+        const Branch branch = nine_by_nine::CountBranch(board);
         return {Cell(branch.cell), branch.numbers};
     }
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
     [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
-        return nine::CandidatesOf(board, cell);
+        return nine_by_nine::CandidatesOf(board, cell);
     }
-    static bool Place(Board& board, int cell, int k) { return nine::Place(board, cell, k); }
-    static bool Drop(Board& board, int cell, int k) { return nine::Drop(board, cell, k); }
+    static bool Place(Board& board, int cell, int k) { return nine_by_nine::Place(board, cell, k); }
+    static bool Drop(Board& board, int cell, int k) { return nine_by_nine::Drop(board, cell, k); }
     static void Copy(Board& to, const Board& from) { to = from; }
 };
 
@@ -75,7 +76,7 @@ Outcome CountToOne(const Board& board, long branches, std::array<std::uint8_t, 8
     Board trial = board;
     Board first;
     int found = 0;
-    if (!CountCompletions(Engine{}, trial, 2, branches, found, first) || found == 2) {
+    if (!CountBoardCompletions(Engine{}, trial, 2, branches, found, first) || found == 2) {
         return Outcome::kGaveUp;
     }
     if (found == 1) {
@@ -122,7 +123,7 @@ int CountGridCompletions(const int* puzzle, int limit, long budget) {
     }
     Board first;
     int found = 0;
-    return CountCompletions(Engine{}, board, limit, budget, found, first) ? found : -1;
+    return CountBoardCompletions(Engine{}, board, limit, budget, found, first) ? found : -1;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

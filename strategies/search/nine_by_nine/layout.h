@@ -6,7 +6,7 @@
 
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // One bit in each of a band's rows: times a set of columns, those columns in all three rows.
 inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
@@ -61,4 +61,4 @@ inline constexpr std::array<Cells, 27> kPeersOfHighBit = [] {
     return peers;
 }();
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -6,7 +6,7 @@
 
 #include "strategies/search/nine_by_nine/layout.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 constexpr Band kRow = 0x1FF;  // row 0 of a band
@@ -101,4 +101,4 @@ Cells LockedOut(Cells places) {
     return Without(places, FromBands(kept[0], kept[1], kept[2]));
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -5,7 +5,7 @@
 
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // The places of a number, among `places`, that those two rules rule out, found for every
 // meeting of a block with a line at once from tables: per band its rows, then per stack of
@@ -13,4 +13,4 @@ namespace search::nine {
 // that keeps to `places` keeps to what is left.
 Cells LockedOut(Cells places);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

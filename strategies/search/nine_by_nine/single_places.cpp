@@ -4,7 +4,7 @@
 
 #include "strategies/search/nine_by_nine/layout.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 // The three bands in three 32-bit lanes of one vector (the fourth a full band that finds
@@ -55,4 +55,4 @@ bool SinglePlaces(Cells p, Cells& single) {
     return true;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

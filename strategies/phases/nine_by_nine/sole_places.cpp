@@ -5,9 +5,9 @@
 #endif
 
 #include "strategies/bits.h"
-#include "strategies/phases_nine_by_nine/phases.h"
+#include "strategies/phases/nine_by_nine/phases.h"
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The numbers from `first` on (bit k for the number k + 1) that have exactly one possible place
@@ -65,4 +65,4 @@ bool FillSolePlaces(Grid& grid) {
     return changed;
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 
 // A set of cells of one band: bit 9 * (row within the band) + column.
 using BandCells = std::uint32_t;
@@ -55,4 +55,4 @@ class Grid {
     std::array<NumberPlaces, 3> places_{};
 };
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

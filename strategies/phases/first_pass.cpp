@@ -1,7 +1,7 @@
-#include "strategies/first_pass.h"
+#include "strategies/phases/first_pass.h"
 
 #include "grid/text_output.h"
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 void WriteNoCandidates(TextOutput& out, int c, int r) {
     out.Append("Cell has no possible values ");

@@ -1,4 +1,4 @@
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 PhaseGrid::PhaseGrid(int* puzzle, int size)
     : puzzle_(puzzle),

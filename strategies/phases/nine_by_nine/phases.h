@@ -2,11 +2,11 @@
 // as FirstPass, SecondPass and ThirdPass, from the places of every number.
 #pragma once
 
-#include "strategies/phases_nine_by_nine/grid.h"
+#include "strategies/phases/nine_by_nine/grid.h"
 
 class TextOutput;
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 
 // Phase 1, one sweep in row-major order, as FillSingleCandidates on a PhaseGrid; its messages
 // are added to `out`.
@@ -18,4 +18,4 @@ bool FillSolePlaces(Grid& grid);
 // Phase 3, rows, then columns, then blocks, as FillLastEmptyCells on a PhaseGrid.
 bool FillLastEmptyCells(Grid& grid);
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -1,9 +1,9 @@
 #include <bit>
 
 #include "strategies/bits.h"
-#include "strategies/phases_nine_by_nine/phases.h"
+#include "strategies/phases/nine_by_nine/phases.h"
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The numbers 1 .. 9 held by the cells at `step` apart from `first`, three groups of three
@@ -94,4 +94,4 @@ bool FillLastEmptyCells(Grid& grid) {
     return changed;
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -1,6 +1,6 @@
-#include "strategies/third_pass.h"
+#include "strategies/phases/third_pass.h"
 
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 namespace {
 

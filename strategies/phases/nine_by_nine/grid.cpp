@@ -1,4 +1,4 @@
-#include "strategies/phases_nine_by_nine/grid.h"
+#include "strategies/phases/nine_by_nine/grid.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The cells of band `band` that share a unit with the cell at bit `bit` of band `own`.
@@ -97,4 +97,4 @@ void Grid::Place(int b, int bit, int k) {
     }
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -1,8 +1,8 @@
-#include "strategies/second_pass.h"
+#include "strategies/phases/second_pass.h"
 
 #include <array>
 
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 namespace {
 
