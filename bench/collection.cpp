@@ -33,7 +33,8 @@ Collection ReadCollection(const std::filesystem::path& path) {
     one_line::Puzzle puzzle;
     std::string message;
     while (std::getline(in, line)) {
-        if (one_line::ParseLine(line, true, shapes, puzzle, message) !=
+        if (one_line::IsCopiedLine(line, true) ||
+            one_line::ParseLine(line, true, shapes, puzzle, message) !=
                 one_line::LineKind::kPuzzle ||
             (collection.size != 0 && puzzle.size != collection.size)) {
             continue;

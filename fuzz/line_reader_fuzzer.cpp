@@ -20,6 +20,13 @@
 namespace {
 
 void CheckParsed(const batch::Line& line, const one_line::BlockShapes& shapes) {
+    if (one_line::IsCopiedLine(line.text, line.whole)) {
+        Require(line.text.empty() || line.text[0] == '#' || line.text[0] == ' ' ||
+                    line.text[0] == '\t' || line.text[0] == '\r' || line.text[0] == '\v' ||
+                    line.text[0] == '\f',
+                "a line copied that is neither blank nor a comment");
+        return;
+    }
     one_line::Puzzle puzzle;
     std::string message;
     switch (one_line::ParseLine(line.text, line.whole, shapes, puzzle, message)) {
@@ -31,12 +38,6 @@ void CheckParsed(const batch::Line& line, const one_line::BlockShapes& shapes) {
             break;
         case one_line::LineKind::kMalformed:
             Require(!message.empty(), "a malformed line without a message");
-            break;
-        case one_line::LineKind::kCopied:
-            Require(line.text.empty() || line.text[0] == '#' || line.text[0] == ' ' ||
-                        line.text[0] == '\t' || line.text[0] == '\r' || line.text[0] == '\v' ||
-                        line.text[0] == '\f',
-                    "a line copied that is neither blank nor a comment");
             break;
     }
 }

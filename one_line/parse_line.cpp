@@ -85,9 +85,6 @@ bool IsCopiedLine(std::string_view line, bool whole) {
 
 LineKind ParseLine(std::string_view line, bool whole, const BlockShapes& shapes, Puzzle& puzzle,
                    std::string& message) {
-    if (IsCopiedLine(line, whole)) {
-        return LineKind::kCopied;
-    }
     if (whole && !line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }

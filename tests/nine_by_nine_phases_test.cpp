@@ -30,7 +30,7 @@ PhaseOneCall ReferencePhaseOne(Cells& cells) {
     return {placed, error, testing::internal::GetCapturedStdout()};
 }
 
-PhaseOneCall NinePhaseOne(phases::nine_by_nine::Grid& grid) {
+PhaseOneCall NinePhaseOne(phases::nine_by_nine::BandGrid& grid) {
     bool error = false;
     testing::internal::CaptureStdout();
     bool placed = false;
@@ -43,7 +43,7 @@ PhaseOneCall NinePhaseOne(phases::nine_by_nine::Grid& grid) {
 
 TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
     SetBlockShape(3, 3);
-    const BlockShape shape{9, 3, 3};
+    const GridShape shape{9, 3, 3};
     std::mt19937 random(1905U);
     std::uniform_real_distribution<double> share(0.02, 0.85);
     std::uniform_int_distribution<int> overwritten(0, 2);
@@ -59,7 +59,7 @@ TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
         }
         Cells actual = expected;
         const std::string start = RowsOf(expected, 9);
-        std::optional<phases::nine_by_nine::Grid> grid(std::in_place, actual.data());
+        std::optional<phases::nine_by_nine::BandGrid> grid(std::in_place, actual.data());
         for (int round = 0; round < kRounds; ++round) {
             const PhaseOneCall want = ReferencePhaseOne(expected);
             const PhaseOneCall got = NinePhaseOne(*grid);

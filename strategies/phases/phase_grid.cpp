@@ -10,7 +10,7 @@ PhaseGrid::PhaseGrid(int* puzzle, int size)
         blockColumn_[i] = i / blockX_;
         firstBlockOfRow_[i] = (i / blockY_) * blockY_;
     }
-    Count();
+    Load();
 }
 
 bool PhaseGrid::Filled() const {
@@ -45,7 +45,7 @@ void PhaseGrid::ForgetNotesAround(int r, int c, int block, Mask bit) {
     }
 }
 
-void PhaseGrid::Count() {
+void PhaseGrid::Load() {
     col_ = {};
     block_ = {};
     unsure_.fill(~Mask{0});
@@ -53,16 +53,16 @@ void PhaseGrid::Count() {
     // Every 9 x 9 grid has 3 x 3 blocks; with the shape known to the compiler the cells of a
     // row are counted without a loop.
     if (size_ == 9 && blockX_ == 3 && blockY_ == 3) {
-        CountCells<9, 3>();
+        LoadCells<9, 3>();
     } else {
-        CountCells<0, 0>();
+        LoadCells<0, 0>();
     }
 }
 
 // Without a branch per cell: the mix of empty and filled cells, and of values in and out of
 // range, makes such branches unpredictable.
 template <int kSize, int kBlockWidth>
-void PhaseGrid::CountCells() {
+void PhaseGrid::LoadCells() {
     const int size = kSize != 0 ? kSize : size_;
     for (int r = 0; r < size; ++r) {
         const int rowStart = r * size;

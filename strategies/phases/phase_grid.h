@@ -29,7 +29,6 @@ class PhaseGrid {
     [[nodiscard]] int Size() const { return size_; }
     [[nodiscard]] int BlockWidth() const { return blockX_; }
     [[nodiscard]] int BlockHeight() const { return blockY_; }
-    [[nodiscard]] const int* Cells() const { return puzzle_; }
 
     // Blocks are numbered by * BlockHeight() + bx, the order in which the phases visit them.
     [[nodiscard]] int BlockOf(int r, int c) const { return firstBlockOfRow_[r] + blockColumn_[c]; }
@@ -97,9 +96,9 @@ class PhaseGrid {
     // Notes that the numbers `numbers` have no single place in block `block`.
     void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
 
-    void Count();
+    void Load();
     template <int kSize, int kBlockWidth>
-    void CountCells();
+    void LoadCells();
     void ForgetNotesAround(int r, int c, int block, Mask bit);
 
     int* puzzle_;

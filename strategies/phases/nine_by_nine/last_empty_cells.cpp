@@ -22,7 +22,7 @@ Mask UnitNumbers(const int* cells, int first, int step, int stride) {
 // Writes into the empty cell at bit `bit` of band b the smallest number its unit, holding
 // `present`, lacks. A unit with one empty cell holds at most eight numbers, so one is always
 // missing.
-bool PlaceSmallestMissing(Grid& grid, int b, int bit, Mask present) {
+bool PlaceSmallestMissing(BandGrid& grid, int b, int bit, Mask present) {
     const Mask missing = AllNumbers(9) & ~present;
     if (missing == 0) {
         return false;
@@ -31,7 +31,7 @@ bool PlaceSmallestMissing(Grid& grid, int b, int bit, Mask present) {
     return true;
 }
 
-bool FillRows(Grid& grid) {
+bool FillRows(BandGrid& grid) {
     bool changed = false;
     for (int r = 0; r < 9; ++r) {
         const int b = r / 3;
@@ -44,7 +44,7 @@ bool FillRows(Grid& grid) {
     return changed;
 }
 
-bool FillColumns(Grid& grid) {
+bool FillColumns(BandGrid& grid) {
     // The columns with exactly one empty cell, counted over the rows (seen once, seen twice).
     // Filling a column's cell changes no other column's count.
     Mask once = 0;
@@ -69,7 +69,7 @@ bool FillColumns(Grid& grid) {
     return changed;
 }
 
-bool FillBlocks(Grid& grid) {
+bool FillBlocks(BandGrid& grid) {
     bool changed = false;
     for (int b = 0; b < 3; ++b) {
         for (int bx = 0; bx < 3; ++bx) {
@@ -85,7 +85,7 @@ bool FillBlocks(Grid& grid) {
 
 }  // namespace
 
-bool FillLastEmptyCells(Grid& grid) {
+bool FillLastEmptyCells(BandGrid& grid) {
     // The stages in this order: a cell filled for its row can leave its column or its block
     // with one empty cell, which the later stage fills in the same call.
     bool changed = FillRows(grid);

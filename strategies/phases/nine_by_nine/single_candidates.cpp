@@ -67,7 +67,7 @@ int OnlyCandidate(const NumberPlaces& places, BandCells here) {
 
 }  // namespace
 
-bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out) {
+bool FillSingleCandidates(BandGrid& grid, bool& error, TextOutput& out) {
     int placed = 0;
     // The empty cells in row-major order, each seeing the numbers placed before it in the
     // sweep; those with two or more candidates are passed by at once.

@@ -38,7 +38,7 @@ Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
 // Scans the numbers of one block of band b in ascending order, each seeing what the numbers
 // before it placed: the lowest number with a sole place gets it, and the scan goes on from the
 // next number.
-bool FillSolePlacesInBlock(Grid& grid, int b, BandCells block) {
+bool FillSolePlacesInBlock(BandGrid& grid, int b, BandCells block) {
     bool changed = false;
     for (Mask sole = SolePlaced(grid.PlacesInBand(b), block, 0); sole != 0;) {
         const int k = std::countr_zero(sole);
@@ -51,7 +51,7 @@ bool FillSolePlacesInBlock(Grid& grid, int b, BandCells block) {
 
 }  // namespace
 
-bool FillSolePlaces(Grid& grid) {
+bool FillSolePlaces(BandGrid& grid) {
     bool changed = false;
     // Block row by block row, each left to right.
     for (int b = 0; b < 3; ++b) {

@@ -15,10 +15,10 @@ namespace search::nine_by_nine {
 struct Board {
     // places[k]: the cells that can hold the number k + 1; a placed cell is in the set of its own
     // number only.
-    std::array<Cells, 9> places;
-    Cells open;  // cells still without a number
+    std::array<CellSet, 9> places;
+    CellSet open;  // cells still without a number
     // Per open cell its number of candidates, bit-sliced: bit i of the count is in count[i].
-    std::array<Cells, 4> count;
+    std::array<CellSet, 4> count;
     // Bit k: the places of number k + 1 changed since they were last searched for single places.
     std::uint32_t changed;
     // Bit k: the places of number k + 1 changed since they were last searched for locked

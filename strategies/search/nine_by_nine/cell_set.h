@@ -12,7 +12,7 @@ namespace search::nine_by_nine {
 
 using Band = std::uint32_t;  // the 27 cells of a band
 
-struct Cells {
+struct CellSet {
     std::uint64_t low;   // bands 0 and 1, at bits 0 and 32
     std::uint64_t high;  // band 2
 };
@@ -26,40 +26,40 @@ inline constexpr Band BitOf(int cell) {
     return Band{1} << (cell % 27);
 }
 
-inline constexpr Cells FromBands(Band b0, Band b1, Band b2) {
+inline constexpr CellSet FromBands(Band b0, Band b1, Band b2) {
     return {std::uint64_t{b0} | std::uint64_t{b1} << 32, std::uint64_t{b2}};
 }
-inline constexpr Cells CellSet(int cell) {
+inline constexpr CellSet SingleCell(int cell) {
     const int band = BandOf(cell);
     return FromBands(band == 0 ? BitOf(cell) : 0, band == 1 ? BitOf(cell) : 0,
                      band == 2 ? BitOf(cell) : 0);
 }
 
-inline constexpr Cells kAllCells = FromBands(kFullBand, kFullBand, kFullBand);
+inline constexpr CellSet kAllCells = FromBands(kFullBand, kFullBand, kFullBand);
 
-inline constexpr Cells operator&(Cells a, Cells b) {
+inline constexpr CellSet operator&(CellSet a, CellSet b) {
     return {a.low & b.low, a.high & b.high};
 }
-inline constexpr Cells operator|(Cells a, Cells b) {
+inline constexpr CellSet operator|(CellSet a, CellSet b) {
     return {a.low | b.low, a.high | b.high};
 }
 // The cells of `a` outside `b`.
-inline constexpr Cells Without(Cells a, Cells b) {
+inline constexpr CellSet Without(CellSet a, CellSet b) {
     return {a.low & ~b.low, a.high & ~b.high};
 }
-inline constexpr bool Any(Cells a) {
+inline constexpr bool Any(CellSet a) {
     return (a.low | a.high) != 0;
 }
-inline constexpr bool Has(Cells a, int cell) {
-    return Any(a & CellSet(cell));
+inline constexpr bool Has(CellSet a, int cell) {
+    return Any(a & SingleCell(cell));
 }
-inline constexpr bool HasOneCell(Cells a) {
+inline constexpr bool HasOneCell(CellSet a) {
     const std::uint64_t word = a.low | a.high;
     return (a.low == 0 || a.high == 0) && word != 0 && (word & (word - 1)) == 0;
 }
 // The number of cells of a set, counted without the popcount instruction, which x86-64 before
 // its second level lacks (std::popcount then calls the runtime library).
-inline constexpr int CountCells(Cells a) {
+inline constexpr int CountCells(CellSet a) {
     const auto pairs = [](std::uint64_t x) {
         x -= (x >> 1) & 0x5555555555555555U;
         x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
@@ -72,7 +72,7 @@ inline constexpr int CellAt(int bit, bool inHigh) {
     return inHigh ? 54 + bit : (bit >> 5) * 27 + (bit & 31);
 }
 // The first cell of a non-empty set.
-inline constexpr int FirstCell(Cells a) {
+inline constexpr int FirstCell(CellSet a) {
     return a.low != 0 ? CellAt(std::countr_zero(a.low), false)
                       : CellAt(std::countr_zero(a.high), true);
 }

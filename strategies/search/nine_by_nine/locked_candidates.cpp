@@ -75,7 +75,7 @@ Band KeptInBand(Band band) {
 
 }  // namespace
 
-Cells LockedOut(Cells places) {
+CellSet LockedOut(CellSet places) {
     std::array<Band, 3> bands = {KeptInBand(static_cast<Band>(places.low)),
                                  KeptInBand(static_cast<Band>(places.low >> 32)),
                                  KeptInBand(static_cast<Band>(places.high))};

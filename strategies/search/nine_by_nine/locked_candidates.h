@@ -11,6 +11,6 @@ namespace search::nine_by_nine {
 // meeting of a block with a line at once from tables: per band its rows, then per stack of
 // three columns those columns, each until the rules rule nothing more out. Every completion
 // that keeps to `places` keeps to what is left.
-Cells LockedOut(Cells places);
+CellSet LockedOut(CellSet places);
 
 }  // namespace search::nine_by_nine

@@ -26,7 +26,7 @@ inline Lanes OnePlace(Lanes places, Band unit, Lanes& empty) {
 
 }  // namespace
 
-bool SinglePlaces(Cells p, Cells& single) {
+bool SinglePlaces(CellSet p, CellSet& single) {
     const Lanes v = {static_cast<Band>(p.low), static_cast<Band>(p.low >> 32),
                      static_cast<Band>(p.high), kFullBand};
     Lanes empty = kNone;

@@ -8,6 +8,6 @@ namespace search::nine_by_nine {
 
 // The cells that are the only place of a number in a row, a column or a block, placed or not,
 // given the number's places `places`. False when a unit has no place for it.
-bool SinglePlaces(Cells places, Cells& single);
+bool SinglePlaces(CellSet places, CellSet& single);
 
 }  // namespace search::nine_by_nine

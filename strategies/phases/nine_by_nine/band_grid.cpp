@@ -1,4 +1,4 @@
-#include "strategies/phases/nine_by_nine/grid.h"
+#include "strategies/phases/nine_by_nine/band_grid.h"
 
 #include <algorithm>
 #include <bit>
@@ -57,7 +57,7 @@ std::uint64_t EmptyCells(const int* cells, int count) {
 
 }  // namespace
 
-Grid::Grid(int* puzzle) : puzzle_(puzzle) {
+BandGrid::BandGrid(int* puzzle) : puzzle_(puzzle) {
     // Without a branch per cell: the mix of empty and filled cells is unpredictable.
     const std::uint64_t first = EmptyCells(puzzle, 54);  // bands 0 and 1
     empty_[0] = static_cast<BandCells>(first) & kBandCells;
@@ -84,7 +84,7 @@ Grid::Grid(int* puzzle) : puzzle_(puzzle) {
     }
 }
 
-void Grid::Place(int b, int bit, int k) {
+void BandGrid::Place(int b, int bit, int k) {
     const int cell = 27 * b + bit;
     puzzle_[cell] = k + 1;
     const BandCells here = BandCells{1} << bit;

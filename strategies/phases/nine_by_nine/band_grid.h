@@ -28,13 +28,13 @@ struct alignas(16) NumberPlaces {
     std::array<BandCells, 12> of{};
 };
 
-class Grid {
+class BandGrid {
   public:
     // Reads the cells as they stand.
-    explicit Grid(int* puzzle);
-    Grid(const Grid&) = delete;
-    Grid& operator=(const Grid&) = delete;
-    ~Grid() = default;
+    explicit BandGrid(int* puzzle);
+    BandGrid(const BandGrid&) = delete;
+    BandGrid& operator=(const BandGrid&) = delete;
+    ~BandGrid() = default;
 
     [[nodiscard]] const int* Cells() const { return puzzle_; }
 
