@@ -14,7 +14,7 @@ enum class Outcome { kFound, kNone, kGaveUp };
 // before the count chooses again on the board without them.
 struct Branch {
     int cell;
-    Mask numbers;
+    NumberSet numbers;
 };
 
 }  // namespace search

@@ -26,7 +26,7 @@ bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
 // True when every filled cell holds a number 1 .. size that no other cell of its units holds.
 // Otherwise every completion fails the full check.
 bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
-    std::array<Mask, any_shape::kMaxUnits> present{};
+    std::array<NumberSet, any_shape::kMaxUnits> present{};
     for (int cell = 0; cell < layout.cells; ++cell) {
         const int value = puzzle[cell];
         if (value <= 0) {

@@ -12,8 +12,8 @@ namespace {
 
 // The numbers from `first` on (bit k for the number k + 1) that have exactly one possible place
 // among the cells `block`. A number the block holds has none there.
-Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
-    Mask sole = 0;
+NumberSet SolePlaced(const NumberPlaces& places, BandCells block, int first) {
+    NumberSet sole = 0;
 #if defined(__SSE2__)
     // Four numbers at a time, in the vector registers of every x86-64.
     const __m128i cells = _mm_set1_epi32(static_cast<int>(block));
@@ -24,15 +24,15 @@ Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
             _mm_load_si128(reinterpret_cast<const __m128i*>(places.of.data()) + j), cells);
         const __m128i atMostOne = _mm_cmpeq_epi32(_mm_and_si128(p, _mm_sub_epi32(p, one)), zero);
         const __m128i exactlyOne = _mm_andnot_si128(_mm_cmpeq_epi32(p, zero), atMostOne);
-        sole |= static_cast<Mask>(_mm_movemask_ps(_mm_castsi128_ps(exactlyOne))) << (4 * j);
+        sole |= static_cast<NumberSet>(_mm_movemask_ps(_mm_castsi128_ps(exactlyOne))) << (4 * j);
     }
 #else
     for (int k = 0; k < 9; ++k) {
         const BandCells p = places.of[k] & block;
-        sole |= static_cast<Mask>(p != 0 && ClearLowBit(p) == 0) << k;
+        sole |= static_cast<NumberSet>(p != 0 && ClearLowBit(p) == 0) << k;
     }
 #endif
-    return sole & ~((Mask{1} << first) - 1);
+    return sole & ~((NumberSet{1} << first) - 1);
 }
 
 // Scans the numbers of one block of band b in ascending order, each seeing what the numbers
@@ -40,7 +40,7 @@ Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
 // next number.
 bool FillSolePlacesInBlock(BandGrid& grid, int b, BandCells block) {
     bool changed = false;
-    for (Mask sole = SolePlaced(grid.PlacesInBand(b), block, 0); sole != 0;) {
+    for (NumberSet sole = SolePlaced(grid.PlacesInBand(b), block, 0); sole != 0;) {
         const int k = std::countr_zero(sole);
         grid.Place(b, std::countr_zero(grid.Places(b, k) & block), k);
         changed = true;

@@ -54,14 +54,14 @@ class Engine {
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) {
         return board.value[cell] == 0;
     }
-    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+    [[nodiscard]] static NumberSet CandidatesOf(const Board& board, int cell) {
         return board.candidates[cell];
     }
     bool Place(Board& board, int cell, int k) const {
-        return Restrict(board, layout_, cell, Mask{1} << k);
+        return Restrict(board, layout_, cell, NumberSet{1} << k);
     }
     bool Drop(Board& board, int cell, int k) const {
-        return Restrict(board, layout_, cell, ~(Mask{1} << k));
+        return Restrict(board, layout_, cell, ~(NumberSet{1} << k));
     }
     void Copy(Board& to, const Board& from) const { CopyBoard(to, from, layout_); }
 

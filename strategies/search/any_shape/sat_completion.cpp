@@ -36,7 +36,7 @@ void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, V
             continue;
         }
         int n = 0;
-        for (Mask m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
+        for (NumberSet m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
             const int id = ++vars.count;
             vars.id[cell][LowNumber(m) - 1] = id;
             lits[n++] = id;

@@ -436,7 +436,7 @@ Branch TwoPlaces(const Board& board) {
                               CountCells(kPeers[second] & board.open);
             if (score > most) {
                 most = score;
-                best = {first, Mask{1} << k};
+                best = {first, NumberSet{1} << k};
             }
         }
     }
@@ -477,11 +477,11 @@ Branch CountBranch(const Board& board) {
     return {FirstCell(board.open), AllNumbers(9)};  // not reached: every open cell has 2 to 9
 }
 
-Mask CandidatesOf(const Board& board, int cell) {
+NumberSet CandidatesOf(const Board& board, int cell) {
     const CellSet one = SingleCell(cell);
-    Mask m = 0;
+    NumberSet m = 0;
     for (int k = 0; k < 9; ++k) {
-        m |= static_cast<Mask>(Any(board.places[k] & one)) << k;
+        m |= static_cast<NumberSet>(Any(board.places[k] & one)) << k;
     }
     return m;
 }

@@ -53,6 +53,6 @@ int CellsWithTwoCandidates(const Board& board);
 Branch CountBranch(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
-Mask CandidatesOf(const Board& board, int cell);
+NumberSet CandidatesOf(const Board& board, int cell);
 
 }  // namespace search::nine_by_nine

@@ -20,7 +20,7 @@ struct Engine {
         return {Cell(branch.cell), branch.numbers};
     }
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
-    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+    [[nodiscard]] static NumberSet CandidatesOf(const Board& board, int cell) {
         return nine_by_nine::CandidatesOf(board, cell);
     }
     static bool Place(Board& board, int cell, int k) { return nine_by_nine::Place(board, cell, k); }
