@@ -12,15 +12,9 @@
 #include <array>
 #include <cstdint>
 
+#include "strategies/band_cells.h"
+
 namespace phases::nine_by_nine {
-
-// A set of cells of one band: bit 9 * (row within the band) + column.
-using BandCells = std::uint32_t;
-
-inline constexpr BandCells kRowCells = 0x1FF;       // row 0 of a band
-inline constexpr BandCells kColumnCells = 0x40201;  // column 0 of a band
-inline constexpr BandCells kBlockCells = 0x1C0E07;  // the left block of a band
-inline constexpr BandCells kBandCells = 0x7FFFFFF;  // all 27 cells
 
 // The possible places in one band of the numbers 1 .. 9, in entries 0 .. 8; the last three are
 // always empty, so that the entries fill four vector registers' worth of words.

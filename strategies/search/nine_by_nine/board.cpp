@@ -196,20 +196,20 @@ struct UsedUnits {
 };
 
 // The cells of a band in the rows, or in the blocks, of a 3-bit set.
-constexpr std::array<Band, 8> kRowsOfBand = [] {
-    std::array<Band, 8> rows{};
+constexpr std::array<BandCells, 8> kRowsOfBand = [] {
+    std::array<BandCells, 8> rows{};
     for (unsigned set = 0; set < 8; ++set) {
         for (int i = 0; i < 3; ++i) {
-            rows[set] |= ((set >> i) & 1U) != 0 ? Band{0x1FF} << (9 * i) : 0;
+            rows[set] |= ((set >> i) & 1U) != 0 ? kRowCells << (9 * i) : 0;
         }
     }
     return rows;
 }();
-constexpr std::array<Band, 8> kBlocksOfBand = [] {
-    std::array<Band, 8> blocks{};
+constexpr std::array<BandCells, 8> kBlocksOfBand = [] {
+    std::array<BandCells, 8> blocks{};
     for (unsigned set = 0; set < 8; ++set) {
         for (int i = 0; i < 3; ++i) {
-            blocks[set] |= ((set >> i) & 1U) != 0 ? (Band{7} << (3 * i)) * kEveryRow : 0;
+            blocks[set] |= ((set >> i) & 1U) != 0 ? kBlockCells << (3 * i) : 0;
         }
     }
     return blocks;
@@ -220,8 +220,8 @@ constexpr std::array<Band, 8> kBlocksOfBand = [] {
 CellSet FreeCells(const UsedUnits& used, int k) {
     const std::uint32_t rows = ~used.rows[k];
     const std::uint32_t blocks = ~used.blocks[k];
-    const Band columns = (~used.columns[k] & 0x1FFU) * kEveryRow;
-    std::array<Band, 3> bands{};
+    const BandCells columns = (~used.columns[k] & 0x1FFU) * kColumnCells;
+    std::array<BandCells, 3> bands{};
     for (int b = 0; b < 3; ++b) {
         bands[b] =
             kRowsOfBand[(rows >> (3 * b)) & 7U] & kBlocksOfBand[(blocks >> (3 * b)) & 7U] & columns;
@@ -245,16 +245,6 @@ constexpr std::array<CellUnits, 81> kCellUnits = [] {
     }
     return units;
 }();
-
-// Adds the cells of `cells` to the bit-sliced candidate counts.
-void AddToCounts(Board& board, CellSet cells) {
-    CellSet carry = cells;
-    for (CellSet& bit : board.count) {
-        const CellSet was = bit;
-        bit = {was.low ^ carry.low, was.high ^ carry.high};
-        carry = was & carry;
-    }
-}
 
 }  // namespace
 
@@ -285,7 +275,7 @@ bool LoadBoard(Board& board, const int* puzzle) {
     board.count = {};
     for (int k = 0; k < 9; ++k) {
         const CellSet free = FreeCells(used, k) & board.open;
-        AddToCounts(board, free);
+        AddToBitSlicedCounts(board.count, free);
         board.places[k] = free | given[k];
     }
     board.changed = 0x1FF;
@@ -342,24 +332,16 @@ int MostLinkedCell(const Board& board, CellSet two) {
     // so each cell's linked peers are added to all of them at once. A count above seven, which
     // is rare, wraps around: it only steers the choice of the branch.
     std::array<CellSet, 3> links{};
-    const auto add = [&links](CellSet peers) {
-        CellSet carry = peers;
-        for (CellSet& bit : links) {
-            const CellSet was = bit;
-            bit = {was.low ^ carry.low, was.high ^ carry.high};
-            carry = was & carry;
-        }
-    };
     for (int k = 0; k < 9; ++k) {
         const CellSet linked = two & board.places[k];
         if (!Any(linked) || HasOneCell(linked)) {
             continue;
         }
         for (std::uint64_t m = linked.low; m != 0; m &= m - 1) {
-            add(kPeersOfLowBit[std::countr_zero(m)] & linked);
+            AddToBitSlicedCounts(links, kPeersOfLowBit[std::countr_zero(m)] & linked);
         }
         for (std::uint64_t m = linked.high; m != 0; m &= m - 1) {
-            add(kPeersOfHighBit[std::countr_zero(m)] & linked);
+            AddToBitSlicedCounts(links, kPeersOfHighBit[std::countr_zero(m)] & linked);
         }
     }
     const auto linksAt = [&links](std::uint64_t CellSet::*word, int bit) {

@@ -5,28 +5,28 @@
 // operations are two word operations.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
-namespace search::nine_by_nine {
+#include "strategies/band_cells.h"
 
-using Band = std::uint32_t;  // the 27 cells of a band
+namespace search::nine_by_nine {
 
 struct CellSet {
     std::uint64_t low;   // bands 0 and 1, at bits 0 and 32
     std::uint64_t high;  // band 2
 };
 
-inline constexpr Band kFullBand = (Band{1} << 27) - 1;
-
 inline constexpr int BandOf(int cell) {
     return cell / 27;
 }
-inline constexpr Band BitOf(int cell) {
-    return Band{1} << (cell % 27);
+inline constexpr BandCells BitOf(int cell) {
+    return BandCells{1} << (cell % 27);
 }
 
-inline constexpr CellSet FromBands(Band b0, Band b1, Band b2) {
+inline constexpr CellSet FromBands(BandCells b0, BandCells b1, BandCells b2) {
     return {std::uint64_t{b0} | std::uint64_t{b1} << 32, std::uint64_t{b2}};
 }
 inline constexpr CellSet SingleCell(int cell) {
@@ -35,7 +35,7 @@ inline constexpr CellSet SingleCell(int cell) {
                      band == 2 ? BitOf(cell) : 0);
 }
 
-inline constexpr CellSet kAllCells = FromBands(kFullBand, kFullBand, kFullBand);
+inline constexpr CellSet kAllCells = FromBands(kBandCells, kBandCells, kBandCells);
 
 inline constexpr CellSet operator&(CellSet a, CellSet b) {
     return {a.low & b.low, a.high & b.high};
@@ -66,6 +66,17 @@ inline constexpr int CountCells(CellSet a) {
         return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;  // per byte at most 8
     };
     return static_cast<int>(((pairs(a.low) + pairs(a.high)) * 0x0101010101010101U) >> 56);
+}
+// Adds one to the count of each cell of `cells`, counts kept bit-sliced: bit i of a cell's count
+// is its bit in `counts[i]`. A count past 2^N - 1 wraps around.
+template <std::size_t N>
+inline constexpr void AddToBitSlicedCounts(std::array<CellSet, N>& counts, CellSet cells) {
+    CellSet carry = cells;
+    for (CellSet& bit : counts) {
+        const CellSet was = bit;
+        bit = {was.low ^ carry.low, was.high ^ carry.high};
+        carry = was & carry;
+    }
 }
 // The cell of bit `bit` of the first word, or of the second when `inHigh`.
 inline constexpr int CellAt(int bit, bool inHigh) {

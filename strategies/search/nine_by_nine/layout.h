@@ -8,9 +8,6 @@
 
 namespace search::nine_by_nine {
 
-// One bit in each of a band's rows: times a set of columns, those columns in all three rows.
-inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
-
 // The rows, the columns and the blocks.
 inline constexpr std::array<CellSet, 27> kUnits = [] {
     std::array<CellSet, 27> units{};
