@@ -87,8 +87,10 @@ int Run(const Options& options) {
     progress.Clear();
     endOnSignal.reset();
     const int error = writer.error() != 0 ? writer.error() : std::fflush(stdout) != 0 ? errno : 0;
-    if (!written || error != 0) {
-        std::fprintf(stderr, "sudoku-batch: cannot write the output: %s\n", std::strerror(error));
+    if (error != 0) {
+        std::fprintf(stderr, "sudoku-batch: write error: %s\n", std::strerror(error));
+    } else if (!written) {
+        std::fprintf(stderr, "sudoku-batch: write error\n");
     }
     if (options.stats) {
         const double seconds =

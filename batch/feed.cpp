@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "batch/parse_line.h"
+#include "one_line/parse_line.h"
 
 namespace batch {
 namespace {
@@ -104,7 +104,7 @@ void Feed::Read(const std::string& name) {
                        ": cannot read: " + std::strerror(errno));
             break;
         }
-        const bool copied = IsCopiedLine(line.text, line.whole);
+        const bool copied = one_line::IsCopiedLine(line.text, line.whole);
         if (!copied && line.whole) {
             const std::size_t kept = std::min(line.text.size(), kKept);
             Add(ItemKind::kLine, line.text.substr(0, kept), kept == line.text.size(), number,

@@ -18,28 +18,12 @@ bool ReadNumber(const char* text, long low, long high, long& number) {
     return end != text && *end == '\0' && errno == 0 && number >= low && number <= high;
 }
 
-// "WxH" with W x H = 6 or 12.
-bool ReadBlockShape(const char* text, BlockShape& shape) {
-    char* end = nullptr;
-    const long x = std::strtol(text, &end, 10);
-    if (end == text || (*end != 'x' && *end != 'X') || x < 1 || x > 12) {
-        return false;
-    }
-    const char* rest = end + 1;
-    const long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || y < 1 || y > 12 || (x * y != 6 && x * y != 12)) {
-        return false;
-    }
-    shape = {static_cast<int>(x), static_cast<int>(y)};
-    return true;
-}
-
 // The shape for its size; a second one for the same size would silently win, so it is refused.
-bool SetBlockShape(BlockShape shape, Options& options, std::string& error) {
+bool SetBlockShape(one_line::BlockShape shape, Options& options, std::string& error) {
     const int size = shape.x * shape.y;
-    BlockShape& kept = size == 6 ? options.six : options.twelve;
+    one_line::BlockShape& kept = size == 6 ? options.blocks.six : options.blocks.twelve;
     if (kept.x != 0) {
-        const auto named = [](BlockShape given) {
+        const auto named = [](one_line::BlockShape given) {
             return std::to_string(given.x) + "x" + std::to_string(given.y);
         };
         error = "--block given twice for " + std::to_string(size) + "x" + std::to_string(size) +
@@ -112,7 +96,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
             break;
         }
         long number = 0;
-        BlockShape shape;
+        one_line::BlockShape shape;
         switch (option) {
             case 'c':
                 counting = true;
@@ -130,7 +114,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 limited = true;
                 break;
             case 'b':
-                if (!ReadBlockShape(optarg, shape)) {
+                if (!one_line::ReadBlockShape(optarg, shape)) {
                     error = "the block shape must be WxH with W x H = 6 or 12, such as 3x2: '" +
                             std::string(optarg) + "'";
                     return Parsed::kUsageError;

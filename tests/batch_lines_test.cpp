@@ -374,7 +374,7 @@ TEST(BatchOutput, AFullDiskIsReported) {
     const CommandRun run =
         RunCommand(ShellQuoted(SUDOKU_BATCH_EXECUTABLE) + " " +
                    ShellQuoted(SUDOKU_SOURCE_DIR "/examples/collection.lines") + " >/dev/full");
-    EXPECT_EQ(run.output, "sudoku-batch: cannot write the output: No space left on device\n");
+    EXPECT_EQ(run.output, "sudoku-batch: write error: No space left on device\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
 

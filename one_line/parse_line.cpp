@@ -1,10 +1,10 @@
-#include "batch/parse_line.h"
+#include "one_line/parse_line.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-namespace batch {
+namespace one_line {
 namespace {
 
 // What each byte is in a puzzle line: a number 0 .. 16 (0 empty), whitespace, a separator that
@@ -82,10 +82,10 @@ bool NameBadByte(std::string_view line, std::size_t length, std::string& message
     return true;
 }
 
-bool SetShape(int size, const Options& options, Puzzle& puzzle, std::string& message) {
+bool SetShape(int size, const BlockShapes& shapes, Puzzle& puzzle, std::string& message) {
     BlockShape shape{size == 9 ? 3 : 4, size == 9 ? 3 : 4};
     if (size == 6 || size == 12) {
-        shape = size == 6 ? options.six : options.twelve;
+        shape = size == 6 ? shapes.six : shapes.twelve;
         if (shape.x == 0) {
             message = size == 6
                           ? "a 6x6 puzzle needs its block shape: --block 3x2 or --block 2x3"
@@ -107,11 +107,8 @@ bool IsCopiedLine(std::string_view line, bool whole) {
             std::all_of(line.begin(), line.end(), [](char ch) { return ByteValue(ch) == kSpace; }));
 }
 
-LineKind ParseLine(std::string_view line, bool whole, const Options& options, Puzzle& puzzle,
+LineKind ParseLine(std::string_view line, bool whole, const BlockShapes& shapes, Puzzle& puzzle,
                    std::string& message) {
-    if (IsCopiedLine(line, whole)) {
-        return LineKind::kCopied;
-    }
     if (whole && !line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -154,7 +151,7 @@ LineKind ParseLine(std::string_view line, bool whole, const Options& options, Pu
             return LineKind::kMalformed;
         }
     }
-    return SetShape(size, options, puzzle, message) ? LineKind::kPuzzle : LineKind::kMalformed;
+    return SetShape(size, shapes, puzzle, message) ? LineKind::kPuzzle : LineKind::kMalformed;
 }
 
-}  // namespace batch
+}  // namespace one_line
