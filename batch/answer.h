@@ -4,8 +4,8 @@
 #include <string>
 
 #include "batch/options.h"
-#include "batch/parse_line.h"
 #include "batch/tally.h"
+#include "one_line/parse_line.h"
 
 namespace batch {
 
@@ -13,6 +13,6 @@ namespace batch {
 // solution in one-line form (the smallest completion in cell order) or "none"; with kCount the
 // number of solutions up to `limit`; with kCheck "unique", "multiple" or "none"; with kRate the
 // rating of a proper puzzle (as rating::RatingText writes it), else "multiple" or "none".
-void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally);
+void Answer(const one_line::Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally);
 
 }  // namespace batch

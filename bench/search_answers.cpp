@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "bench/collection.h"
+#include "one_line/write_line.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace {
-
-char Digit(int value) {
-    return static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10);
-}
 
 void PrintAnswers(const std::filesystem::path& file) {
     const bench::Collection collection = bench::ReadCollection(file);
@@ -27,8 +24,8 @@ void PrintAnswers(const std::filesystem::path& file) {
             search::CompleteSmallest(puzzle.data(), collection.size, collection.blockX,
                                      collection.blockY, search::SearchBudget(collection.size));
         line.clear();
-        for (int cell = 0; found && cell < cells; ++cell) {
-            line += Digit(puzzle[cell]);
+        if (found) {
+            one_line::AppendLine(puzzle.data(), cells, line);
         }
         std::printf("%s\n", found ? line.c_str() : "none");
     }

@@ -15,6 +15,7 @@
 #include "generate/made_in_order.h"
 #include "generate/options.h"
 #include "generate/puzzle_text.h"
+#include "one_line/write_line.h"
 
 namespace generate {
 namespace {
@@ -158,7 +159,7 @@ int Run(const Options& options) {
                     break;
                 }
             } else {
-                std::string line = PuzzleLine(puzzle, request.size);
+                std::string line = one_line::LineOf(puzzle, request.size * request.size);
                 if (options.withRating) {
                     line += ' ' + rating::RatingText(result.made.rating);
                 }

@@ -7,14 +7,6 @@ constexpr char kDigits[] = "0123456789ABCDEFG";
 
 }  // namespace
 
-std::string PuzzleLine(const int* puzzle, int size) {
-    std::string line;
-    for (int cell = 0; cell < size * size; ++cell) {
-        line += kDigits[puzzle[cell]];
-    }
-    return line;
-}
-
 std::string PuzzleFile(const int* puzzle, int size, int blockX, int blockY) {
     std::string text;
     if (size == 6 || size == 12) {

@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "batch_run.h"
+#include "one_line/write_line.h"
 #include "random_grids.h"
 #include "strategies/rating/rater.h"
 #include "strategies/search/count_completions.h"
 
 namespace {
 
-const BlockShape kShapes[] = {{6, 3, 2}, {6, 2, 3}, {9, 3, 3}, {12, 4, 3}, {12, 3, 4}};
+const GridShape kShapes[] = {{6, 3, 2}, {6, 2, 3}, {9, 3, 3}, {12, 4, 3}, {12, 3, 4}};
 
-std::string BlockOption(const BlockShape& shape) {
+std::string BlockOption(const GridShape& shape) {
     return std::to_string(shape.x) + "x" + std::to_string(shape.y);
 }
 
-class BatchRate : public testing::TestWithParam<BlockShape> {};
+class BatchRate : public testing::TestWithParam<GridShape> {};
 
 TEST_P(BatchRate, AnswersEachPuzzleWithItsRatingOrMultipleOrNone) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     std::mt19937 random(17U + static_cast<unsigned>(shape.size * 10 + shape.x));
     const rating::Rater rater(shape.size, shape.x, shape.y);
     std::string input = "# rated\n";
@@ -34,7 +35,7 @@ TEST_P(BatchRate, AnswersEachPuzzleWithItsRatingOrMultipleOrNone) {
         if (i % 5 == 3) {
             PlaceRandomCandidates(cells, shape.size, 4, random);
         }
-        input += LineOf(cells, shape.size) + "\n";
+        input += one_line::LineOf(cells.data(), shape.size * shape.size) + "\n";
         const long count = search::CountCompletions(cells.data(), shape.size, shape.x, shape.y, 2);
         rating::Rating rating;
         if (count == 1) {
@@ -71,8 +72,8 @@ TEST(BatchRateStats, CountsEachRating) {
               "singles 49 0 0 0 0 0\nhidden-singles 38 13 0 0 0 0\nhidden-singles 38 13 0 0 0 "
               "0\nmultiple\nerror\n");
     EXPECT_TRUE(std::regex_search(
-        run.err, std::regex("\npuzzles 4, solved 4, none 0, multiple 1, singles 1, hidden-singles "
-                            "2, locked-candidates 0, subsets 0, fish 0, search 0, errors 1, "
+        run.err, std::regex("\npuzzles 4, unique 3, multiple 1, singles 1, hidden-singles 2, "
+                            "locked-candidates 0, subsets 0, fish 0, search 0, none 0, errors 1, "
                             "seconds [0-9.]+, puzzles per second [0-9]+\n$")))
         << run.err;
 }

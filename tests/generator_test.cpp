@@ -15,7 +15,7 @@ namespace {
 using generation::Request;
 using generation::Symmetry;
 
-Request RequestFor(const BlockShape& shape, Symmetry symmetry = Symmetry::kNone) {
+Request RequestFor(const GridShape& shape, Symmetry symmetry = Symmetry::kNone) {
     Request request;
     request.size = shape.size;
     request.blockX = shape.x;
@@ -63,7 +63,7 @@ void ExpectProperAndMinimal(const generation::Made& made, const Request& request
     }
 }
 
-class GeneratedPuzzle : public testing::TestWithParam<BlockShape> {};
+class GeneratedPuzzle : public testing::TestWithParam<GridShape> {};
 
 TEST_P(GeneratedPuzzle, IsProperAndMinimal) {
     const Request request = RequestFor(GetParam());
@@ -94,15 +94,15 @@ TEST_P(GeneratedPuzzle, IsTheSameForTheSameSeedAndIndexOnly) {
 
 // The shapes the programs make. A 16 x 16 puzzle takes a tenth of a second, so only one of them
 // is checked for minimality.
-const BlockShape kMadeShapes[] = {{6, 3, 2},  {6, 2, 3},  {9, 3, 3},
-                                  {12, 4, 3}, {12, 3, 4}, {16, 4, 4}};
+const GridShape kMadeShapes[] = {{6, 3, 2},  {6, 2, 3},  {9, 3, 3},
+                                 {12, 4, 3}, {12, 3, 4}, {16, 4, 4}};
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, GeneratedPuzzle, testing::ValuesIn(kMadeShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 // A plain search of its own, apart from the count, agrees that small puzzles are proper.
 TEST(GeneratedPuzzle, HasOneSolutionByBruteForce) {
-    for (const BlockShape shape : {BlockShape{6, 3, 2}, BlockShape{6, 2, 3}}) {
+    for (const GridShape shape : {GridShape{6, 3, 2}, GridShape{6, 2, 3}}) {
         const Request request = RequestFor(shape);
         const generation::Generator generator(request);
         for (int index = 0; index < 10; ++index) {
@@ -116,7 +116,7 @@ TEST(GeneratedPuzzle, HasOneSolutionByBruteForce) {
 
 struct SymmetryCase {
     Symmetry symmetry;
-    BlockShape shape;
+    GridShape shape;
 };
 
 class SymmetricPuzzle : public testing::TestWithParam<SymmetryCase> {};

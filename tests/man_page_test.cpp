@@ -42,7 +42,7 @@ TEST_P(ManPage, GroffReadsItWithoutWarnings) {
         GTEST_SKIP() << "groff not found when the build was configured";
     }
     const CommandRun run =
-        RunCommand(ShellQuoted(groff) + " -man -ww -z " + ShellQuoted(GetParam().path));
+        RunCommand(ShellQuoted(groff) + " -man -Tutf8 -ww -z " + ShellQuoted(GetParam().path));
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.exitStatus, 0);
 }

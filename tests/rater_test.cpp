@@ -24,7 +24,7 @@ Cells CellsOfLine(const std::string& line) {
 
 struct RatedCase {
     const char* name;
-    BlockShape shape;
+    GridShape shape;
     const char* puzzle;  // one line, 0 for an empty cell, A .. G for 10 .. 16
     const char* word;
 };
@@ -134,13 +134,13 @@ TEST(Rater, RefusesShapesThatMakeNoGridAndGivensThatConflict) {
     EXPECT_FALSE(rating::Rater(9, 3, 3).Rate(cells.data(), rating));
 }
 
-class RaterOnRandomGrids : public testing::TestWithParam<BlockShape> {};
+class RaterOnRandomGrids : public testing::TestWithParam<GridShape> {};
 
 // Logic keeps every solution, so what it places before the first search step is what the grid
 // the puzzle came from holds there; when that grid is the only solution, so is every later
 // number. A rating exists exactly when a solution does.
 TEST_P(RaterOnRandomGrids, PlacesOnlyTheSolutionsNumbers) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     const int cells = shape.size * shape.size;
     const rating::Rater rater(shape.size, shape.x, shape.y);
     std::mt19937 random(4242U + static_cast<unsigned>(shape.size * 10 + shape.x));
@@ -170,7 +170,7 @@ TEST_P(RaterOnRandomGrids, PlacesOnlyTheSolutionsNumbers) {
 }
 
 TEST_P(RaterOnRandomGrids, RatesExactlyThePuzzlesThatHaveASolution) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     const rating::Rater rater(shape.size, shape.x, shape.y);
     std::mt19937 random(99U + static_cast<unsigned>(shape.size * 10 + shape.y));
     const int rounds = shape.size == 16 ? 15 : 60;
@@ -189,7 +189,7 @@ TEST_P(RaterOnRandomGrids, RatesExactlyThePuzzlesThatHaveASolution) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, RaterOnRandomGrids, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryShape, RaterOnRandomGrids, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace

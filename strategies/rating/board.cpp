@@ -28,7 +28,7 @@ bool LoadBoard(Board& board, const Units& units, const int* puzzle) {
 }
 
 void Place(Board& board, const Units& units, int cell, int number) {
-    const Mask bit = NumberBit(number);
+    const NumberSet bit = NumberBit(number);
     board.value[cell] = static_cast<std::uint8_t>(number);
     board.candidates[cell] = 0;
     board.singles[cell / 64] &= ~(std::uint64_t{1} << static_cast<unsigned>(cell % 64));

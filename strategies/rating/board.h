@@ -9,9 +9,9 @@
 namespace rating {
 
 struct Board {
-    std::array<std::uint8_t, kMaxCells> value{};  // 0 while open
-    std::array<Mask, kMaxCells> candidates{};     // 0 once placed; bit k for the number k + 1
-    std::array<Mask, kMaxUnits> placed{};
+    std::array<std::uint8_t, kMaxCells> value{};    // 0 while open
+    std::array<NumberSet, kMaxCells> candidates{};  // 0 once placed; bit k for the number k + 1
+    std::array<NumberSet, kMaxUnits> placed{};
     int open = 0;
     // The open cells with one candidate, bit cell % 64 of word cell / 64, kept as candidates go,
     // so that finding a naked single needs no sweep over the cells.
@@ -19,7 +19,7 @@ struct Board {
     bool emptied = false;  // an open cell has lost its last candidate
 
     void Lost(int cell) {
-        const Mask left = candidates[cell];
+        const NumberSet left = candidates[cell];
         if (HasOneBit(left)) {
             singles[cell / 64] |= std::uint64_t{1} << static_cast<unsigned>(cell % 64);
         } else if (left == 0) {
@@ -36,8 +36,8 @@ bool LoadBoard(Board& board, const Units& units, const int* puzzle);
 void Place(Board& board, const Units& units, int cell, int number);
 
 // Takes `numbers` from the cell's candidates; true when that removed any.
-inline bool Remove(Board& board, int cell, Mask numbers) {
-    const Mask before = board.candidates[cell];
+inline bool Remove(Board& board, int cell, NumberSet numbers) {
+    const NumberSet before = board.candidates[cell];
     board.candidates[cell] = before & ~numbers;
     if (board.candidates[cell] == before) {
         return false;

@@ -9,11 +9,11 @@
 namespace rating {
 
 struct Sets {
-    std::array<Mask, kMaxSize> sets{};
+    std::array<std::uint32_t, kMaxSize> sets{};
     std::array<int, kMaxSize> ids{};  // what each set stands for: a slot, a number or a line
     int count = 0;
 
-    void Add(Mask set, int id) {
+    void Add(std::uint32_t set, int id) {
         sets[count] = set;
         ids[count] = id;
         ++count;
@@ -26,14 +26,15 @@ struct Sets {
 // true, and returns whether one did.
 template <class Act>
 bool ChooseCovering(const Sets& sets, int n, Act& act, int start = 0, int depth = 0,
-                    Mask chosen = 0, Mask together = 0) {
+                    std::uint32_t chosen = 0, std::uint32_t together = 0) {
     if (depth == n) {
         return CountBits(together) == n && act(chosen, together);
     }
     for (int i = start; i <= sets.count - (n - depth); ++i) {
-        const Mask wider = together | sets.sets[i];
-        if (CountBits(wider) <= n && ChooseCovering(sets, n, act, i + 1, depth + 1,
-                                                    chosen | (Mask{1} << sets.ids[i]), wider)) {
+        const std::uint32_t wider = together | sets.sets[i];
+        if (CountBits(wider) <= n &&
+            ChooseCovering(sets, n, act, i + 1, depth + 1,
+                           chosen | (std::uint32_t{1} << sets.ids[i]), wider)) {
             return true;
         }
     }

@@ -7,27 +7,27 @@ namespace {
 // Where each number can go in each row and each column: as columns of the row, rows of the
 // column. Gathered once for X-wings, swordfish and jellyfish.
 struct LinePlaces {
-    std::array<std::array<Mask, kMaxSize>, kMaxSize> ofRow{};     // [number - 1][row]
-    std::array<std::array<Mask, kMaxSize>, kMaxSize> ofColumn{};  // [number - 1][column]
+    std::array<std::array<SlotSet, kMaxSize>, kMaxSize> ofRow{};     // [number - 1][row]
+    std::array<std::array<SlotSet, kMaxSize>, kMaxSize> ofColumn{};  // [number - 1][column]
 };
 
 void Gather(const Board& board, const Units& units, LinePlaces& places) {
     for (int cell = 0; cell < units.cells; ++cell) {
         const int row = cell / units.size;
         const int column = cell % units.size;
-        for (Mask left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+        for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
             const int k = LowNumber(left) - 1;
-            places.ofRow[k][row] |= Mask{1} << column;
-            places.ofColumn[k][column] |= Mask{1} << row;
+            places.ofRow[k][row] |= SlotSet{1} << column;
+            places.ofColumn[k][column] |= SlotSet{1} << row;
         }
     }
 }
 
 // n base lines (rows when `rows`, else columns) whose places for the number lie in n cover
 // lines; the number leaves the cover lines' other cells.
-bool FishOf(Board& board, const Units& units, const std::array<Mask, kMaxSize>& lines, int number,
-            int n, bool rows) {
-    const Mask bit = NumberBit(number);
+bool FishOf(Board& board, const Units& units, const std::array<SlotSet, kMaxSize>& lines,
+            int number, int n, bool rows) {
+    const NumberSet bit = NumberBit(number);
     Sets sets;
     for (int line = 0; line < units.size; ++line) {
         const int count = CountBits(lines[line]);
@@ -38,13 +38,13 @@ bool FishOf(Board& board, const Units& units, const std::array<Mask, kMaxSize>& 
     if (sets.count < n) {
         return false;
     }
-    auto act = [&](Mask baseLines, Mask coverLines) {
+    auto act = [&](SlotSet baseLines, SlotSet coverLines) {
         bool removed = false;
         for (int line = 0; line < units.size; ++line) {
             if ((baseLines >> line & 1U) != 0) {
                 continue;
             }
-            for (Mask left = coverLines; left != 0; left = ClearLowBit(left)) {
+            for (SlotSet left = coverLines; left != 0; left = ClearLowBit(left)) {
                 const int cover = LowNumber(left) - 1;
                 // The cell of base line `line` on cover line `cover`.
                 const int cell = rows ? line * units.size + cover : cover * units.size + line;

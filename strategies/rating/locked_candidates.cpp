@@ -3,8 +3,9 @@
 namespace rating {
 namespace {
 
-Mask CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells, int count) {
-    Mask numbers = 0;
+NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
+                       int count) {
+    NumberSet numbers = 0;
     for (int i = 0; i < count; ++i) {
         numbers |= board.candidates[cells[i]];
     }
@@ -12,7 +13,7 @@ Mask CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& 
 }
 
 bool RemoveFrom(Board& board, const std::array<std::uint8_t, kMaxSize>& cells, int count,
-                Mask numbers) {
+                NumberSet numbers) {
     bool removed = false;
     for (int i = 0; i < count; ++i) {
         removed |= Remove(board, cells[i], numbers);
@@ -27,16 +28,17 @@ bool ApplyLockedCandidates(Board& board, const Units& units) {
     for (const bool pointing : {true, false}) {
         for (int m = 0; m < units.meetingCount; ++m) {
             const Meeting& meeting = units.meetings[m];
-            const Mask shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
-            const Mask blockRest = CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
-            const Mask lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
+            const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
+            const NumberSet blockRest =
+                CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
+            const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
             if (pointing) {
-                const Mask locked = shared & ~blockRest & lineRest;
+                const NumberSet locked = shared & ~blockRest & lineRest;
                 if (locked != 0) {
                     return RemoveFrom(board, meeting.lineRest, meeting.lineRestCount, locked);
                 }
             } else {
-                const Mask locked = shared & ~lineRest & blockRest;
+                const NumberSet locked = shared & ~lineRest & blockRest;
                 if (locked != 0) {
                     return RemoveFrom(board, meeting.blockRest, meeting.blockRestCount, locked);
                 }

@@ -7,19 +7,19 @@ namespace {
 // What the subsets of one unit are found from, gathered once for pairs, triples and quads.
 struct UnitView {
     int open = 0;
-    std::array<Mask, kMaxSize> candidates{};  // of each slot
-    std::array<Mask, kMaxSize> places{};      // of each number, as slots
+    std::array<NumberSet, kMaxSize> candidates{};  // of each slot
+    std::array<SlotSet, kMaxSize> places{};        // of each number, as slots
 };
 
 void View(const Board& board, const Units& units, int unit, UnitView& view) {
     const auto& cells = units.unitCells[unit];
     view = UnitView{};
     for (int slot = 0; slot < units.size; ++slot) {
-        const Mask candidates = board.candidates[cells[slot]];
+        const NumberSet candidates = board.candidates[cells[slot]];
         view.candidates[slot] = candidates;
         view.open += candidates != 0 ? 1 : 0;
-        for (Mask left = candidates; left != 0; left = ClearLowBit(left)) {
-            view.places[LowNumber(left) - 1] |= Mask{1} << slot;
+        for (NumberSet left = candidates; left != 0; left = ClearLowBit(left)) {
+            view.places[LowNumber(left) - 1] |= SlotSet{1} << slot;
         }
     }
 }
@@ -39,7 +39,7 @@ bool NakedSubset(Board& board, const Units& units, int unit, const UnitView& vie
         }
     }
     const auto& cells = units.unitCells[unit];
-    auto act = [&](Mask slots, Mask numbers) {
+    auto act = [&](SlotSet slots, NumberSet numbers) {
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
             if ((slots >> slot & 1U) == 0) {
@@ -66,7 +66,7 @@ bool HiddenSubset(Board& board, const Units& units, int unit, const UnitView& vi
         }
     }
     const auto& cells = units.unitCells[unit];
-    auto act = [&](Mask numbers, Mask slots) {
+    auto act = [&](NumberSet numbers, SlotSet slots) {
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
             if ((slots >> slot & 1U) != 0) {

@@ -37,7 +37,7 @@ struct Units {
     int cells = 0;
     int blockX = 0;  // block width in columns
     int blockY = 0;  // block height in rows
-    Mask all = 0;
+    NumberSet all = 0;
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};  // row, column, block
     // The other cells of the cell's units, each once: what a placement takes a number from.

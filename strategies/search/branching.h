@@ -6,7 +6,7 @@
 //       int FirstOpenCell(const Board&) const;      // kNoCell when every cell is placed
 //       Branch CountBranch(const Board&) const;  // cell kNoCell when every cell is placed
 //       bool IsOpen(const Board&, int cell) const;
-//       Mask CandidatesOf(const Board&, int cell) const;  // bit k for the number k + 1
+//       NumberSet CandidatesOf(const Board&, int cell) const;  // bit k for the number k + 1
 //       bool Place(Board&, int cell, int k) const;  // give the cell k + 1, then propagate
 //       bool Drop(Board&, int cell, int k) const;   // take k + 1 from it, then propagate
 //       void Copy(Board& to, const Board& from) const;
@@ -20,19 +20,9 @@
 #include <bit>
 
 #include "strategies/bits.h"
+#include "strategies/search/board_types.h"
 
 namespace search {
-
-inline constexpr int kNoCell = -1;
-
-enum class Outcome { kFound, kNone, kGaveUp };
-
-// Where the count branches: some of the candidates of an open cell, tried one after the other
-// before the count chooses again on the board without them.
-struct Branch {
-    int cell;
-    Mask numbers;
-};
 
 // Work done by the searches of the calling thread, for the benchmark's counters: each try of a
 // number in a cell is a branch. Per thread, so that threads searching at once do not share it.
@@ -86,8 +76,8 @@ Outcome FirstCompletionInCellOrder(const Engine& engine, typename Engine::Board&
 // tells how many completions there are, not which is smallest. Every branch costs one unit of
 // `budget`; false when it has run out, and then `found` is a lower bound.
 template <class Engine>
-bool CountCompletions(const Engine& engine, typename Engine::Board& board, int limit, long& budget,
-                      int& found, typename Engine::Board& first) {
+bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, int limit,
+                           long& budget, int& found, typename Engine::Board& first) {
     for (;;) {
         const Branch branch = engine.CountBranch(board);
         if (branch.cell == kNoCell) {
@@ -98,7 +88,7 @@ bool CountCompletions(const Engine& engine, typename Engine::Board& board, int l
         }
         // The completions are those with a tried number in the cell and those of the board
         // without them, on which the count chooses again.
-        Mask left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
+        NumberSet left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
         do {
             const int k = std::countr_zero(left);
             if (--budget < 0) {
@@ -108,7 +98,8 @@ bool CountCompletions(const Engine& engine, typename Engine::Board& board, int l
             typename Engine::Board trial;
             engine.Copy(trial, board);
             if (engine.Place(trial, branch.cell, k) &&
-                (!CountCompletions(engine, trial, limit, budget, found, first) || found >= limit)) {
+                (!CountBoardCompletions(engine, trial, limit, budget, found, first) ||
+                 found >= limit)) {
                 return budget >= 0;
             }
             if (!engine.Drop(board, branch.cell, k)) {
@@ -148,7 +139,7 @@ Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& b
     typename Engine::Board first;
     int found = 0;
     long countBudget = budget;
-    if (CountCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {
+    if (CountBoardCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {
         if (found == 1) {
             engine.Copy(board, first);
         }

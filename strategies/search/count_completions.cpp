@@ -174,20 +174,20 @@ int BranchCell(const State& state, const Units& units) {
     return best;
 }
 
-struct Tally {
+struct CountProgress {
     long found = 0;
     long limit = 0;
     long budget = 0;        // dead ends allowed between one completion and the next
     long deadEndsLeft = 0;  // below 0: the search gave up
 };
 
-// Counts the completions of a propagated state into the tally, until the limit is reached or the
+// Counts the completions of a propagated state into the progress, until the limit is reached or the
 // search meets more dead ends in a row than the budget allows. Grids with many completions, such
 // as nearly empty ones, meet a completion often and are counted here to any limit.
-void Count(const State& state, const Units& units, Tally& tally) {
+void CountInto(const State& state, const Units& units, CountProgress& progress) {
     if (state.open == 0) {
-        ++tally.found;
-        tally.deadEndsLeft = tally.budget;
+        ++progress.found;
+        progress.deadEndsLeft = progress.budget;
         return;
     }
     const int cell = BranchCell(state, units);
@@ -195,11 +195,11 @@ void Count(const State& state, const Units& units, Tally& tally) {
         State next = state;
         Place(next, units, cell, LowNumber(left));
         if (Propagate(next, units)) {
-            Count(next, units, tally);
+            CountInto(next, units, progress);
         } else {
-            --tally.deadEndsLeft;
+            --progress.deadEndsLeft;
         }
-        if (tally.found >= tally.limit || tally.deadEndsLeft < 0) {
+        if (progress.found >= progress.limit || progress.deadEndsLeft < 0) {
             return;
         }
     }
@@ -286,7 +286,7 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
     // cannot settle within its budget is counted here as for any other shape.
     if (size == 9 && blockX == 3 && blockY == 3 && limit >= 1 && limit <= kNineCountLimit) {
         const int count =
-            nine::CountGridCompletions(puzzle, static_cast<int>(limit), kNineCountBudget);
+            nine_by_nine::CountGridCompletions(puzzle, static_cast<int>(limit), kNineCountBudget);
         if (count >= 0) {
             return count;
         }
@@ -297,10 +297,10 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
         !LoadGivens(state, units, puzzle) || !Propagate(state, units)) {
         return 0;
     }
-    Tally tally{0, limit, DeadEndBudget(size), DeadEndBudget(size)};
-    Count(state, units, tally);
-    if (tally.deadEndsLeft >= 0) {
-        return tally.found;
+    CountProgress progress{0, limit, DeadEndBudget(size), DeadEndBudget(size)};
+    CountInto(state, units, progress);
+    if (progress.deadEndsLeft >= 0) {
+        return progress.found;
     }
     return SatCount(state, units, limit);
 }

@@ -26,7 +26,7 @@ bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
 // True when every filled cell holds a number 1 .. size that no other cell of its units holds.
 // Otherwise every completion fails the full check.
 bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
-    std::array<Mask, any_shape::kMaxUnits> present{};
+    std::array<NumberSet, any_shape::kMaxUnits> present{};
     for (int cell = 0; cell < layout.cells; ++cell) {
         const int value = puzzle[cell];
         if (value <= 0) {
@@ -57,7 +57,7 @@ bool FindNineByNine(const int* puzzle, long searchBudget,
     }
     // Written in full before it is read.
     std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    const Outcome outcome = nine::CompleteGrid(puzzle, searchBudget, nine);
+    const Outcome outcome = nine_by_nine::CompleteGrid(puzzle, searchBudget, nine);
     if (outcome == Outcome::kGaveUp) {
         return any_shape::CompleteGrid(puzzle, *any_shape::LayoutFor(9, 3, 3), 0, numbers);
     }

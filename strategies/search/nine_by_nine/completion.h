@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "strategies/search/branching.h"
+#include "strategies/search/board_types.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // The smallest valid completion of a grid whose filled cells hold numbers 1 .. 9 (empty cells
 // <= 0): kFound with the numbers of all 81 cells in `numbers`, kNone, or kGaveUp when the
@@ -20,4 +20,4 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
 // branches did not settle it. Like the search, it keeps no state that another thread could see.
 int CountGridCompletions(const int* puzzle, int limit, long budget);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -2,20 +2,20 @@
 // as FirstPass, SecondPass and ThirdPass, from the places of every number.
 #pragma once
 
-#include "strategies/phases_nine_by_nine/grid.h"
+#include "strategies/phases/nine_by_nine/band_grid.h"
 
 class TextOutput;
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 
 // Phase 1, one sweep in row-major order, as FillSingleCandidates on a PhaseGrid; its messages
 // are added to `out`.
-bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out);
+bool FillSingleCandidates(BandGrid& grid, bool& error, TextOutput& out);
 
 // Phase 2, one pass over the blocks, as FillSolePlaces on a PhaseGrid.
-bool FillSolePlaces(Grid& grid);
+bool FillSolePlaces(BandGrid& grid);
 
 // Phase 3, rows, then columns, then blocks, as FillLastEmptyCells on a PhaseGrid.
-bool FillLastEmptyCells(Grid& grid);
+bool FillLastEmptyCells(BandGrid& grid);
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -1,4 +1,4 @@
-#include "strategies/phases_nine_by_nine/grid.h"
+#include "strategies/phases/nine_by_nine/band_grid.h"
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The cells of band `band` that share a unit with the cell at bit `bit` of band `own`.
@@ -57,7 +57,7 @@ std::uint64_t EmptyCells(const int* cells, int count) {
 
 }  // namespace
 
-Grid::Grid(int* puzzle) : puzzle_(puzzle) {
+BandGrid::BandGrid(int* puzzle) : puzzle_(puzzle) {
     // Without a branch per cell: the mix of empty and filled cells is unpredictable.
     const std::uint64_t first = EmptyCells(puzzle, 54);  // bands 0 and 1
     empty_[0] = static_cast<BandCells>(first) & kBandCells;
@@ -84,7 +84,7 @@ Grid::Grid(int* puzzle) : puzzle_(puzzle) {
     }
 }
 
-void Grid::Place(int b, int bit, int k) {
+void BandGrid::Place(int b, int bit, int k) {
     const int cell = 27 * b + bit;
     puzzle_[cell] = k + 1;
     const BandCells here = BandCells{1} << bit;
@@ -97,4 +97,4 @@ void Grid::Place(int b, int bit, int k) {
     }
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

@@ -12,15 +12,9 @@
 #include <array>
 #include <cstdint>
 
-namespace phases_nine {
+#include "strategies/band_cells.h"
 
-// A set of cells of one band: bit 9 * (row within the band) + column.
-using BandCells = std::uint32_t;
-
-inline constexpr BandCells kRowCells = 0x1FF;       // row 0 of a band
-inline constexpr BandCells kColumnCells = 0x40201;  // column 0 of a band
-inline constexpr BandCells kBlockCells = 0x1C0E07;  // the left block of a band
-inline constexpr BandCells kBandCells = 0x7FFFFFF;  // all 27 cells
+namespace phases::nine_by_nine {
 
 // The possible places in one band of the numbers 1 .. 9, in entries 0 .. 8; the last three are
 // always empty, so that the entries fill four vector registers' worth of words.
@@ -28,13 +22,13 @@ struct alignas(16) NumberPlaces {
     std::array<BandCells, 12> of{};
 };
 
-class Grid {
+class BandGrid {
   public:
     // Reads the cells as they stand.
-    explicit Grid(int* puzzle);
-    Grid(const Grid&) = delete;
-    Grid& operator=(const Grid&) = delete;
-    ~Grid() = default;
+    explicit BandGrid(int* puzzle);
+    BandGrid(const BandGrid&) = delete;
+    BandGrid& operator=(const BandGrid&) = delete;
+    ~BandGrid() = default;
 
     [[nodiscard]] const int* Cells() const { return puzzle_; }
 
@@ -55,4 +49,4 @@ class Grid {
     std::array<NumberPlaces, 3> places_{};
 };
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

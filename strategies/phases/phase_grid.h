@@ -29,7 +29,6 @@ class PhaseGrid {
     [[nodiscard]] int Size() const { return size_; }
     [[nodiscard]] int BlockWidth() const { return blockX_; }
     [[nodiscard]] int BlockHeight() const { return blockY_; }
-    [[nodiscard]] const int* Cells() const { return puzzle_; }
 
     // Blocks are numbered by * BlockHeight() + bx, the order in which the phases visit them.
     [[nodiscard]] int BlockOf(int r, int c) const { return firstBlockOfRow_[r] + blockColumn_[c]; }
@@ -38,45 +37,45 @@ class PhaseGrid {
     // The block column of column c, c / BlockWidth().
     [[nodiscard]] int BlockColumn(int c) const { return blockColumn_[c]; }
 
-    [[nodiscard]] Mask RowNumbers(int r) const { return row_[r]; }
-    [[nodiscard]] Mask ColNumbers(int c) const { return col_[c]; }
-    [[nodiscard]] Mask BlockNumbers(int block) const { return block_[block]; }
+    [[nodiscard]] NumberSet RowNumbers(int r) const { return row_[r]; }
+    [[nodiscard]] NumberSet ColNumbers(int c) const { return col_[c]; }
+    [[nodiscard]] NumberSet BlockNumbers(int block) const { return block_[block]; }
     // The empty cells of row r as a set of its columns.
-    [[nodiscard]] Mask EmptyInRow(int r) const { return emptyInRow_[r]; }
+    [[nodiscard]] SlotSet EmptyInRow(int r) const { return emptyInRow_[r]; }
     // True when no cell is empty.
     [[nodiscard]] bool Filled() const;
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
-    [[nodiscard]] Mask Candidates(int r, int c, int block) const {
+    [[nodiscard]] NumberSet Candidates(int r, int c, int block) const {
         return allNumbers_ & ~(row_[r] | col_[c] | block_[block]);
     }
 
     // Notes are taken only from the call of KeepNotes on. Every placement then has to forget the
     // notes about its peers, which pays only where the phases come back to a grid that has
     // changed little, as they do once phase 1 has stalled.
-    void KeepNotes() { notes_ = ~Mask{0}; }
+    void KeepNotes() { notes_ = ~std::uint32_t{0}; }
 
     // The empty cells of row r that may have fewer than two candidates: all of them, except those
     // noted with two or more since a number was last placed among their peers. A cell loses
     // candidates only when a peer is filled, so a search for cells with one candidate can pass
     // the others by.
-    [[nodiscard]] Mask MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
+    [[nodiscard]] SlotSet MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
 
     // Numbers noted as not having exactly one place in block `block`. A number's places in a
     // block shrink only when a cell of the block is filled or the number is placed in a row or
     // column that crosses the block, which forgets the note.
-    [[nodiscard]] Mask NotSolePlaced(int block) const { return notSolePlaced_[block]; }
+    [[nodiscard]] NumberSet NotSolePlaced(int block) const { return notSolePlaced_[block]; }
 
     // Writes `number` into the empty cell (r, c). A filled cell, or a number outside 1 .. size,
     // leaves the grid as it is.
     void Place(int r, int c, int number) {
-        const Mask column = Mask{1} << c;
+        const SlotSet column = SlotSet{1} << c;
         if ((emptyInRow_[r] & column) == 0 || number < 1 || number > size_) {
             return;
         }
         puzzle_[r * size_ + c] = number;
-        const Mask bit = NumberBit(number);
+        const NumberSet bit = NumberBit(number);
         const int block = BlockOf(r, c);
         row_[r] |= bit;
         col_[c] |= bit;
@@ -93,27 +92,29 @@ class PhaseGrid {
 
     // Notes that the empty cells `columns` of row r have two or more candidates as the grid
     // stands.
-    void NoteSeveralCandidates(int r, Mask columns) { unsure_[r] &= ~(columns & notes_); }
+    void NoteSeveralCandidates(int r, SlotSet columns) { unsure_[r] &= ~(columns & notes_); }
     // Notes that the numbers `numbers` have no single place in block `block`.
-    void NoteNotSolePlaced(int block, Mask numbers) { notSolePlaced_[block] |= numbers & notes_; }
+    void NoteNotSolePlaced(int block, NumberSet numbers) {
+        notSolePlaced_[block] |= numbers & notes_;
+    }
 
-    void Count();
+    void Load();
     template <int kSize, int kBlockWidth>
-    void CountCells();
-    void ForgetNotesAround(int r, int c, int block, Mask bit);
+    void LoadCells();
+    void ForgetNotesAround(int r, int c, int block, NumberSet bit);
 
     int* puzzle_;
     int size_;
     int blockX_;
     int blockY_;
-    Mask allNumbers_;
-    std::array<Mask, kMaxSize> row_{};
-    std::array<Mask, kMaxSize> col_{};
-    std::array<Mask, kMaxSize> block_{};
-    std::array<Mask, kMaxSize> emptyInRow_{};
-    std::array<Mask, kMaxSize> unsure_{};  // per row, as a set of columns
-    std::array<Mask, kMaxSize> notSolePlaced_{};
-    Mask notes_ = 0;  // all ones once notes are kept
+    NumberSet allNumbers_;
+    std::array<NumberSet, kMaxSize> row_{};
+    std::array<NumberSet, kMaxSize> col_{};
+    std::array<NumberSet, kMaxSize> block_{};
+    std::array<SlotSet, kMaxSize> emptyInRow_{};
+    std::array<SlotSet, kMaxSize> unsure_{};  // per row, as a set of columns
+    std::array<NumberSet, kMaxSize> notSolePlaced_{};
+    std::uint32_t notes_ = 0;  // all ones once notes are kept, for sets of either kind
     std::array<int, kMaxSize> blockColumn_{};
     std::array<int, kMaxSize> firstBlockOfRow_{};
 };

@@ -1,14 +1,14 @@
-#include "strategies/third_pass.h"
+#include "strategies/phases/third_pass.h"
 
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 namespace {
 
 // Writes into the empty cell (r, c) the smallest number 1 .. size that its unit, holding
 // `present`, lacks. A unit with one empty cell holds at most size - 1 numbers, so one is always
 // missing.
-bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, Mask present) {
-    const Mask missing = AllNumbers(grid.Size()) & ~present;
+bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, NumberSet present) {
+    const NumberSet missing = AllNumbers(grid.Size()) & ~present;
     if (missing == 0) {
         return false;
     }
@@ -19,7 +19,7 @@ bool PlaceSmallestMissing(PhaseGrid& grid, int r, int c, Mask present) {
 bool FillRows(PhaseGrid& grid) {
     bool changed = false;
     for (int r = 0; r < grid.Size(); ++r) {
-        const Mask empty = grid.EmptyInRow(r);
+        const SlotSet empty = grid.EmptyInRow(r);
         if (HasOneBit(empty)) {
             const int c = LowNumber(empty) - 1;
             changed |= PlaceSmallestMissing(grid, r, c, grid.RowNumbers(r));
@@ -31,17 +31,17 @@ bool FillRows(PhaseGrid& grid) {
 bool FillColumns(PhaseGrid& grid) {
     // The columns with exactly one empty cell, counted over the rows (seen once, seen twice).
     // Filling a column's cell changes no other column's count.
-    Mask once = 0;
-    Mask twice = 0;
+    SlotSet once = 0;
+    SlotSet twice = 0;
     for (int r = 0; r < grid.Size(); ++r) {
         twice |= once & grid.EmptyInRow(r);
         once |= grid.EmptyInRow(r);
     }
     bool changed = false;
-    for (Mask columns = once & ~twice; columns != 0; columns = ClearLowBit(columns)) {
+    for (SlotSet columns = once & ~twice; columns != 0; columns = ClearLowBit(columns)) {
         const int c = LowNumber(columns) - 1;
         for (int r = 0; r < grid.Size(); ++r) {
-            if ((grid.EmptyInRow(r) & (Mask{1} << c)) != 0) {
+            if ((grid.EmptyInRow(r) & (SlotSet{1} << c)) != 0) {
                 changed |= PlaceSmallestMissing(grid, r, c, grid.ColNumbers(c));
                 break;
             }
@@ -56,9 +56,9 @@ bool FillBlock(PhaseGrid& grid, int bx, int by) {
     const int top = by * grid.BlockHeight();
     const int left = bx * width;
     int emptyRow = -1;
-    Mask emptyColumns = 0;
+    SlotSet emptyColumns = 0;
     for (int r = top; r < top + grid.BlockHeight(); ++r) {
-        const Mask empty = (grid.EmptyInRow(r) >> left) & AllNumbers(width);
+        const SlotSet empty = (grid.EmptyInRow(r) >> left) & FirstSlots(width);
         if (empty == 0) {
             continue;
         }

@@ -5,15 +5,15 @@
 #endif
 
 #include "strategies/bits.h"
-#include "strategies/phases_nine_by_nine/phases.h"
+#include "strategies/phases/nine_by_nine/phases.h"
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The numbers from `first` on (bit k for the number k + 1) that have exactly one possible place
 // among the cells `block`. A number the block holds has none there.
-Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
-    Mask sole = 0;
+NumberSet SolePlaced(const NumberPlaces& places, BandCells block, int first) {
+    NumberSet sole = 0;
 #if defined(__SSE2__)
     // Four numbers at a time, in the vector registers of every x86-64.
     const __m128i cells = _mm_set1_epi32(static_cast<int>(block));
@@ -24,23 +24,23 @@ Mask SolePlaced(const NumberPlaces& places, BandCells block, int first) {
             _mm_load_si128(reinterpret_cast<const __m128i*>(places.of.data()) + j), cells);
         const __m128i atMostOne = _mm_cmpeq_epi32(_mm_and_si128(p, _mm_sub_epi32(p, one)), zero);
         const __m128i exactlyOne = _mm_andnot_si128(_mm_cmpeq_epi32(p, zero), atMostOne);
-        sole |= static_cast<Mask>(_mm_movemask_ps(_mm_castsi128_ps(exactlyOne))) << (4 * j);
+        sole |= static_cast<NumberSet>(_mm_movemask_ps(_mm_castsi128_ps(exactlyOne))) << (4 * j);
     }
 #else
     for (int k = 0; k < 9; ++k) {
         const BandCells p = places.of[k] & block;
-        sole |= static_cast<Mask>(p != 0 && ClearLowBit(p) == 0) << k;
+        sole |= static_cast<NumberSet>(p != 0 && ClearLowBit(p) == 0) << k;
     }
 #endif
-    return sole & ~((Mask{1} << first) - 1);
+    return sole & ~((NumberSet{1} << first) - 1);
 }
 
 // Scans the numbers of one block of band b in ascending order, each seeing what the numbers
 // before it placed: the lowest number with a sole place gets it, and the scan goes on from the
 // next number.
-bool FillSolePlacesInBlock(Grid& grid, int b, BandCells block) {
+bool FillSolePlacesInBlock(BandGrid& grid, int b, BandCells block) {
     bool changed = false;
-    for (Mask sole = SolePlaced(grid.PlacesInBand(b), block, 0); sole != 0;) {
+    for (NumberSet sole = SolePlaced(grid.PlacesInBand(b), block, 0); sole != 0;) {
         const int k = std::countr_zero(sole);
         grid.Place(b, std::countr_zero(grid.Places(b, k) & block), k);
         changed = true;
@@ -51,7 +51,7 @@ bool FillSolePlacesInBlock(Grid& grid, int b, BandCells block) {
 
 }  // namespace
 
-bool FillSolePlaces(Grid& grid) {
+bool FillSolePlaces(BandGrid& grid) {
     bool changed = false;
     // Block row by block row, each left to right.
     for (int b = 0; b < 3; ++b) {
@@ -65,4 +65,4 @@ bool FillSolePlaces(Grid& grid) {
     return changed;
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine

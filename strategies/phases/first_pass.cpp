@@ -1,7 +1,7 @@
-#include "strategies/first_pass.h"
+#include "strategies/phases/first_pass.h"
 
 #include "grid/text_output.h"
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 void WriteNoCandidates(TextOutput& out, int c, int r) {
     out.Append("Cell has no possible values ");
@@ -28,15 +28,15 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out) {
     // by: they would be left as they are.
     for (int r = 0; r < grid.Size(); ++r) {
         const int firstBlock = grid.FirstBlockOfRow(r);
-        Mask open = grid.MayHaveOneCandidate(r);
+        SlotSet open = grid.MayHaveOneCandidate(r);
         // The cells examined since the row last changed, less those without candidates, have
         // two or more: they are noted at the end of the row.
-        Mask examined = open;
-        Mask none = 0;
+        SlotSet examined = open;
+        SlotSet none = 0;
         while (open != 0) {
             const int c = LowNumber(open) - 1;
             const int block = firstBlock + grid.BlockColumn(c);
-            const Mask candidates = grid.Candidates(r, c, block);
+            const NumberSet candidates = grid.Candidates(r, c, block);
             open = ClearLowBit(open);
             // Most cells have two or more candidates; one test sends the others aside.
             if (ClearLowBit(candidates) != 0) {
@@ -45,12 +45,12 @@ bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out) {
             if (candidates == 0) {
                 WriteNoCandidates(out, c, r);
                 error = true;
-                none |= Mask{1} << c;
+                none |= SlotSet{1} << c;
             } else {
                 grid.Place(r, c, LowNumber(candidates));
                 ++placed;
                 // The rest of the row has lost a candidate.
-                open = grid.MayHaveOneCandidate(r) & ~((Mask{2} << c) - 1);
+                open = grid.MayHaveOneCandidate(r) & ~((SlotSet{2} << c) - 1);
                 examined = open;
             }
         }

@@ -1,15 +1,15 @@
-#include "strategies/second_pass.h"
+#include "strategies/phases/second_pass.h"
 
 #include <array>
 
-#include "strategies/phase_grid.h"
+#include "strategies/phases/phase_grid.h"
 
 namespace {
 
 // The numbers with exactly one place among `count` cells that can take `candidates`.
-Mask SolePlaced(const std::array<Mask, kMaxSize>& candidates, int count) {
-    Mask once = 0;
-    Mask twice = 0;
+NumberSet SolePlaced(const std::array<NumberSet, kMaxSize>& candidates, int count) {
+    NumberSet once = 0;
+    NumberSet twice = 0;
     for (int n = 0; n < count; ++n) {
         twice |= once & candidates[n];
         once |= candidates[n];
@@ -22,12 +22,12 @@ Mask SolePlaced(const std::array<Mask, kMaxSize>& candidates, int count) {
 // adds only that number to its units, so the candidates taken when the block is reached stay
 // right for every later number; only the filled cell drops out of their places. `unplaced`
 // receives the numbers left without a single place when the scan ends.
-bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, Mask& unplaced) {
+bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, NumberSet& unplaced) {
     const int width = grid.BlockWidth();
     const int height = grid.BlockHeight();
     const int block = by * height + bx;
     // The numbers not yet scanned and not in the block.
-    Mask numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
+    NumberSet numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
     unplaced = 0;
     if ((numbers & ~grid.NotSolePlaced(block)) == 0) {
         return false;
@@ -36,18 +36,18 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, Mask& unplaced) {
     const int left = bx * width;
     // The open cells of the block, each with the numbers it can take and its place in the
     // block (row-major); their order does not matter, a sole place being the only one.
-    std::array<Mask, kMaxSize> candidates;
+    std::array<NumberSet, kMaxSize> candidates;
     std::array<int, kMaxSize> slots;
     int open = 0;
-    Mask once = 0;
-    Mask twice = 0;
-    const Mask blockColumns = AllNumbers(width);
+    NumberSet once = 0;
+    NumberSet twice = 0;
+    const SlotSet blockColumns = FirstSlots(width);
     for (int i = 0; i < height; ++i) {
-        const Mask rowNumbers = numbers & ~grid.RowNumbers(top + i);
-        for (Mask cols = (grid.EmptyInRow(top + i) >> left) & blockColumns; cols != 0;
+        const NumberSet rowNumbers = numbers & ~grid.RowNumbers(top + i);
+        for (SlotSet cols = (grid.EmptyInRow(top + i) >> left) & blockColumns; cols != 0;
              cols = ClearLowBit(cols)) {
             const int j = LowNumber(cols) - 1;
-            const Mask m = rowNumbers & ~grid.ColNumbers(left + j);
+            const NumberSet m = rowNumbers & ~grid.ColNumbers(left + j);
             candidates[open] = m;
             slots[open] = i * width + j;
             ++open;
@@ -56,9 +56,9 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, Mask& unplaced) {
         }
     }
     bool changed = false;
-    for (Mask sole = once & ~twice; sole != 0; sole = SolePlaced(candidates, open)) {
+    for (NumberSet sole = once & ~twice; sole != 0; sole = SolePlaced(candidates, open)) {
         const int number = LowNumber(sole);
-        const Mask bit = NumberBit(number);
+        const NumberSet bit = NumberBit(number);
         int n = 0;
         while ((candidates[n] & bit) == 0) {
             ++n;
@@ -91,7 +91,7 @@ bool FillSolePlaces(PhaseGrid& grid) {
     bool changed = false;
     for (int by = 0; by < grid.BlockWidth(); ++by) {
         for (int bx = 0; bx < grid.BlockHeight(); ++bx) {
-            Mask unplaced = 0;
+            NumberSet unplaced = 0;
             changed |= FillSolePlacesInBlock(grid, bx, by, unplaced);
             grid.NoteNotSolePlaced(by * grid.BlockHeight() + bx, unplaced);
         }

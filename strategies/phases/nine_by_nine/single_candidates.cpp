@@ -6,10 +6,10 @@
 
 #include "grid/text_output.h"
 #include "strategies/bits.h"
-#include "strategies/first_pass.h"
-#include "strategies/phases_nine_by_nine/phases.h"
+#include "strategies/phases/first_pass.h"
+#include "strategies/phases/nine_by_nine/phases.h"
 
-namespace phases_nine {
+namespace phases::nine_by_nine {
 namespace {
 
 // The cells of a band that are a possible place of one number at least (`once`) and of two
@@ -67,7 +67,7 @@ int OnlyCandidate(const NumberPlaces& places, BandCells here) {
 
 }  // namespace
 
-bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out) {
+bool FillSingleCandidates(BandGrid& grid, bool& error, TextOutput& out) {
     int placed = 0;
     // The empty cells in row-major order, each seeing the numbers placed before it in the
     // sweep; those with two or more candidates are passed by at once.
@@ -96,4 +96,4 @@ bool FillSingleCandidates(Grid& grid, bool& error, TextOutput& out) {
     return placed > 0;
 }
 
-}  // namespace phases_nine
+}  // namespace phases::nine_by_nine
