@@ -2,42 +2,68 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "one_line/write_line.h"
+#include "strategies/rating/rater.h"
 #include "strategies/search/count_completions.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace batch {
 namespace {
 
-using Grid = std::array<int, kMaxCells>;
+using one_line::Puzzle;
 
-Grid GridOf(const Puzzle& puzzle) {
-    Grid grid{};
+using Cells = std::array<int, kMaxCells>;
+
+Cells CellsOf(const Puzzle& puzzle) {
+    Cells grid{};
     std::copy_n(puzzle.cells.begin(), puzzle.size * puzzle.size, grid.begin());
     return grid;
 }
 
-long Count(const Puzzle& puzzle, long limit) {
-    const Grid grid = GridOf(puzzle);
+long CountSolutions(const Puzzle& puzzle, long limit) {
+    const Cells grid = CellsOf(puzzle);
     return search::CountCompletions(grid.data(), puzzle.size, puzzle.blockX, puzzle.blockY, limit);
 }
 
 // The smallest completion written into `grid`; false when there is none.
-bool Solve(const Puzzle& puzzle, Grid& grid) {
-    grid = GridOf(puzzle);
+bool Solve(const Puzzle& puzzle, Cells& grid) {
+    grid = CellsOf(puzzle);
     const int cells = puzzle.size * puzzle.size;
     if (std::none_of(grid.begin(), grid.begin() + cells, [](int value) { return value == 0; })) {
-        return Count(puzzle, 1) == 1;  // a full grid is its own completion when it is valid
+        // A full grid is its own completion when it is valid.
+        return CountSolutions(puzzle, 1) == 1;
     }
     return search::CompleteSmallest(grid.data(), puzzle.size, puzzle.blockX, puzzle.blockY,
                                     search::SearchBudget(puzzle.size));
 }
 
-void AppendGrid(const Grid& grid, int cells, std::string& out) {
-    static constexpr char kDigits[] = "0123456789ABCDEFG";
-    for (int cell = 0; cell < cells; ++cell) {
-        out += kDigits[grid[cell]];
+void AppendCells(const Cells& grid, int cells, std::string& out) {
+    one_line::AppendLine(grid.data(), cells, out);
+    out += '\n';
+}
+
+// The rater of the puzzle's shape, kept by each thread for the next puzzle of that shape.
+const rating::Rater& RaterFor(const Puzzle& puzzle) {
+    thread_local std::optional<rating::Rater> rater;
+    thread_local int size = 0;
+    thread_local int blockX = 0;
+    if (!rater.has_value() || size != puzzle.size || blockX != puzzle.blockX) {
+        rater.emplace(puzzle.size, puzzle.blockX, puzzle.blockY);
+        size = puzzle.size;
+        blockX = puzzle.blockX;
     }
+    return *rater;
+}
+
+// The rating line of a puzzle with one solution.
+void AppendRating(const Puzzle& puzzle, std::string& out, Tally& tally) {
+    const Cells grid = CellsOf(puzzle);
+    rating::Rating rating;
+    RaterFor(puzzle).Rate(grid.data(), rating);
+    ++tally.ratings[static_cast<int>(rating.hardest)];
+    out += rating::RatingText(rating);
     out += '\n';
 }
 
@@ -46,21 +72,23 @@ void AppendGrid(const Grid& grid, int cells, std::string& out) {
 void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally& tally) {
     ++tally.puzzles;
     if (mode == Mode::kSolve) {
-        Grid grid;
+        Cells grid;
         if (Solve(puzzle, grid)) {
             ++tally.solved;
-            AppendGrid(grid, puzzle.size * puzzle.size, out);
+            AppendCells(grid, puzzle.size * puzzle.size, out);
         } else {
             ++tally.none;
             out += "none\n";
         }
         return;
     }
-    const long solutions = Count(puzzle, mode == Mode::kCount ? limit : 2);
+    const long solutions = CountSolutions(puzzle, mode == Mode::kCount ? limit : 2);
     tally.solved += solutions >= 1 ? 1 : 0;
     tally.none += solutions == 0 ? 1 : 0;
     tally.multiple += solutions >= 2 ? 1 : 0;
-    if (mode == Mode::kCount) {
+    if (mode == Mode::kRate && solutions == 1) {
+        AppendRating(puzzle, out, tally);
+    } else if (mode == Mode::kCount) {
         out += std::to_string(solutions);
         out += '\n';
     } else {

@@ -1,12 +1,12 @@
 #include "batch/answer_batch.h"
 
 #include "batch/answer.h"
-#include "batch/parse_line.h"
+#include "one_line/parse_line.h"
 
 namespace batch {
 
 void AnswerBatch(Batch& batch, const Options& options) {
-    Puzzle puzzle;
+    one_line::Puzzle puzzle;
     std::string message;
     for (const Item& item : batch.items) {
         const std::string_view text = batch.TextOf(item);
@@ -22,14 +22,19 @@ void AnswerBatch(Batch& batch, const Options& options) {
                 ++batch.tally.errors;
                 break;
             case ItemKind::kLine:
-                if (ParseLine(text, item.whole, options, puzzle, message) == LineKind::kPuzzle) {
+                if (one_line::ParseLine(text, item.whole, options.blocks, puzzle, message) ==
+                    one_line::LineKind::kPuzzle) {
                     Answer(puzzle, options.mode, options.limit, batch.output, batch.tally);
-                    break;
+                } else {
+                    batch.output += "error\n";
+                    batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
+                                    ": " + message + "\n";
+                    ++batch.tally.errors;
                 }
-                batch.output += "error\n";
-                batch.errors += batch.inputs[item.input] + ":" + std::to_string(item.number) +
-                                ": " + message + "\n";
-                ++batch.tally.errors;
+                if (item.crlf) {  // the answer ends as its line did
+                    batch.output.back() = '\r';
+                    batch.output += '\n';
+                }
                 break;
         }
     }

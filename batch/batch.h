@@ -23,6 +23,7 @@ struct Item {
     std::uint32_t from = 0;   // the item's text in Batch::text
     std::uint32_t length = 0;
     std::uint64_t number = 0;  // the line's number in its input
+    bool crlf = false;         // the line ended in CR LF, and so does its answer
 };
 
 struct Batch {
@@ -36,6 +37,7 @@ struct Batch {
     std::string output;  // the answer lines, written by the worker
     std::string errors;  // the messages for standard error, in line order, written by the worker
     Tally tally;
+    std::uint64_t bytesThrough = 0;  // bytes of all the inputs up to the end of the last item
 
     void Clear() {
         inputs.clear();
@@ -44,6 +46,7 @@ struct Batch {
         output.clear();
         errors.clear();
         tally = Tally{};
+        bytesThrough = 0;
     }
     [[nodiscard]] bool Full() const { return items.size() >= kLines; }
     [[nodiscard]] std::string_view TextOf(const Item& item) const {

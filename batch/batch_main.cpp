@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "batch/answer_batch.h"
+#include "batch/end_on_signal.h"
 #include "batch/feed.h"
+#include "batch/input_bytes.h"
 #include "batch/options.h"
 #include "batch/ordered_stream.h"
 #include "batch/report.h"
@@ -32,7 +35,7 @@ class Writer {
             std::fputs(batch.errors.c_str(), stderr);
         }
         total_.Add(batch.tally);
-        progress_.Update(total_);
+        progress_.Update(total_, batch.bytesThrough);
         if (caughtUp) {
             std::fflush(stdout);
         }
@@ -59,7 +62,13 @@ int Run(const Options& options) {
         std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     }
     const auto start = std::chrono::steady_clock::now();
-    Progress progress(isatty(STDERR_FILENO) != 0);
+    const bool showProgress = ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
+    Progress progress(showProgress, showProgress ? InputBytes(options.inputs) : 0);
+    // Ctrl-C must not leave the progress line behind; the waiting starts before any thread.
+    std::optional<EndOnSignal> endOnSignal;
+    if (showProgress) {
+        endOnSignal.emplace([&progress] { progress.Stop(); });
+    }
     Writer writer(progress);
     bool written = false;
     {
@@ -76,14 +85,17 @@ int Run(const Options& options) {
         written = feed.Finish();
     }
     progress.Clear();
+    endOnSignal.reset();
     const int error = writer.error() != 0 ? writer.error() : std::fflush(stdout) != 0 ? errno : 0;
-    if (!written || error != 0) {
-        std::fprintf(stderr, "sudoku-batch: cannot write the output: %s\n", std::strerror(error));
+    if (error != 0) {
+        std::fprintf(stderr, "sudoku-batch: write error: %s\n", std::strerror(error));
+    } else if (!written) {
+        std::fprintf(stderr, "sudoku-batch: write error\n");
     }
     if (options.stats) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::fputs(Summary(writer.total(), options.mode, seconds).c_str(), stderr);
+        std::fputs(Summary(writer.total(), options.mode, options.limit, seconds).c_str(), stderr);
     }
     return written && error == 0 && writer.total().errors == 0 ? 0 : 1;
 }

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "batch/parse_line.h"
+#include "one_line/parse_line.h"
 
 namespace batch {
 namespace {
@@ -45,7 +45,7 @@ bool Feed::Finish() {
     return stream_.Flush();
 }
 
-void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number) {
+void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number, bool crlf) {
     if (batch_ != nullptr &&
         (batch_->Full() || batch_->text.size() + text.size() > kTextPerBatch)) {
         Submit();
@@ -53,8 +53,9 @@ void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t n
     Batch& batch = Current();
     batch.items.push_back({kind, whole, static_cast<std::uint16_t>(batch.inputs.size() - 1),
                            static_cast<std::uint32_t>(batch.text.size()),
-                           static_cast<std::uint32_t>(text.size()), number});
+                           static_cast<std::uint32_t>(text.size()), number, crlf});
     batch.text.append(text);
+    batch.bytesThrough = bytesBefore_ + (reader_ != nullptr ? reader_->Offset() : 0);
 }
 
 void Feed::AddFailure(const std::string& message) {
@@ -87,6 +88,7 @@ void Feed::Read(const std::string& name) {
         return;
     }
     LineReader reader(descriptor);
+    reader_ = &reader;
     // Answers to the lines read so far are due before the reader waits for more of the input.
     reader.OnWait([this] { Submit(); });
     std::uint64_t number = 0;
@@ -102,16 +104,25 @@ void Feed::Read(const std::string& name) {
                        ": cannot read: " + std::strerror(errno));
             break;
         }
-        if (!IsCopiedLine(line.text, line.whole)) {
+        const bool copied = one_line::IsCopiedLine(line.text, line.whole);
+        if (!copied && line.whole) {
             const std::size_t kept = std::min(line.text.size(), kKept);
-            Add(ItemKind::kLine, line.text.substr(0, kept), line.whole && kept == line.text.size(),
-                number);
+            Add(ItemKind::kLine, line.text.substr(0, kept), kept == line.text.size(), number,
+                reader.EndedInCr());
+        } else if (!copied) {
+            // How the line ends is known only past its rest; a failure to read that shows at
+            // the next line.
+            const std::string kept(line.text.substr(0, kKept));
+            reader.SkipRest();
+            Add(ItemKind::kLine, kept, false, number, reader.EndedInCr());
         } else if (line.whole && line.text.size() <= kLongCopy) {
             Add(ItemKind::kCopied, line.text, true, number);
         } else {
             CopyThrough(line, reader, number);
         }
     }
+    bytesBefore_ += reader.Offset();
+    reader_ = nullptr;
     if (!standardInput) {
         close(descriptor);
     }

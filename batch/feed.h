@@ -22,7 +22,8 @@ class Feed {
   private:
     Batch& Current();
     void Submit();
-    void Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number);
+    void Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number,
+             bool crlf = false);
     void AddFailure(const std::string& message);
     // A copied line too long to hold in a batch: written straight through once all before it
     // are out.
@@ -32,7 +33,9 @@ class Feed {
     std::string label_;        // the input being read, as messages name it
     std::uint64_t input_ = 0;  // its number among the inputs
     Batch* batch_ = nullptr;
-    std::uint64_t batchInput_ = 0;  // the input of the current batch's last name
+    std::uint64_t batchInput_ = 0;        // the input of the current batch's last name
+    const LineReader* reader_ = nullptr;  // of the input being read
+    std::uint64_t bytesBefore_ = 0;       // of the inputs read before it
 };
 
 }  // namespace batch

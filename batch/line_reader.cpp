@@ -30,6 +30,7 @@ bool LineReader::Fill() {
         const ssize_t count = read(descriptor_, buffer_.get() + end_, capacity_ - end_);
         if (count > 0) {
             end_ += static_cast<std::size_t>(count);
+            read_ += static_cast<std::uint64_t>(count);
             return true;
         }
         if (count == 0) {
@@ -54,11 +55,13 @@ LineReader::Status LineReader::Next(Line& line) {
             const auto at =
                 static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.get());
             line = {std::string_view(buffer_.get() + start_, at - start_), true};
+            lastByte_ = at > start_ ? buffer_[at - 1] : '\0';
             start_ = at + 1;
             return Status::kLine;
         }
         if (end_ - start_ == capacity_) {
             line = {std::string_view(buffer_.get(), capacity_), false};
+            lastByte_ = buffer_[capacity_ - 1];
             start_ = end_;
             inLine_ = true;
             return Status::kLine;
@@ -70,6 +73,7 @@ LineReader::Status LineReader::Next(Line& line) {
             }
             if (end_ > start_) {
                 line = {std::string_view(buffer_.get() + start_, end_ - start_), true};
+                lastByte_ = buffer_[end_ - 1];
                 start_ = end_;
                 return Status::kLine;
             }
@@ -97,6 +101,9 @@ bool LineReader::CopyRest(std::FILE* out) {
                 : static_cast<std::size_t>(static_cast<const char*>(feed) - buffer_.get()) - start_;
         if (out != nullptr) {
             std::fwrite(buffer_.get() + start_, 1, length, out);
+        }
+        if (length > 0) {
+            lastByte_ = buffer_[start_ + length - 1];
         }
         start_ += length;
         if (feed != nullptr) {

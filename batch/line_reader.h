@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -37,6 +38,14 @@ class LineReader {
     bool SkipRest();
     bool CopyRest(std::FILE* out);
 
+    // Whether the line last handed out ended in a carriage return before its line feed; for a
+    // line that was not whole, known once its rest is skipped or copied.
+    [[nodiscard]] bool EndedInCr() const { return lastByte_ == '\r'; }
+
+    // The bytes of the input passed so far: the lines handed out, their line feeds and what was
+    // skipped or copied of them.
+    [[nodiscard]] std::uint64_t Offset() const { return read_ - (end_ - start_); }
+
   private:
     bool Fill();  // reads more after the held bytes; false at the end or on failure
 
@@ -45,9 +54,11 @@ class LineReader {
     std::unique_ptr<char[]> buffer_;
     std::size_t start_ = 0;  // the held bytes are buffer_[start_, end_)
     std::size_t end_ = 0;
+    std::uint64_t read_ = 0;  // bytes read from the descriptor
     bool atEnd_ = false;
     bool failed_ = false;
-    bool inLine_ = false;  // the last line handed out was not whole
+    bool inLine_ = false;   // the last line handed out was not whole
+    char lastByte_ = '\0';  // of the last line handed out, the last byte passed over so far
     std::function<void()> onWait_;
 };
 

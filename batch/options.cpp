@@ -18,19 +18,19 @@ bool ReadNumber(const char* text, long low, long high, long& number) {
     return end != text && *end == '\0' && errno == 0 && number >= low && number <= high;
 }
 
-// "WxH" with W x H = 6 or 12.
-bool ReadBlockShape(const char* text, BlockShape& shape) {
-    char* end = nullptr;
-    const long x = std::strtol(text, &end, 10);
-    if (end == text || (*end != 'x' && *end != 'X') || x < 1 || x > 12) {
+// The shape for its size; a second one for the same size would silently win, so it is refused.
+bool SetBlockShape(one_line::BlockShape shape, Options& options, std::string& error) {
+    const int size = shape.x * shape.y;
+    one_line::BlockShape& kept = size == 6 ? options.blocks.six : options.blocks.twelve;
+    if (kept.x != 0) {
+        const auto named = [](one_line::BlockShape given) {
+            return std::to_string(given.x) + "x" + std::to_string(given.y);
+        };
+        error = "--block given twice for " + std::to_string(size) + "x" + std::to_string(size) +
+                " puzzles: " + named(kept) + " and " + named(shape);
         return false;
     }
-    const char* rest = end + 1;
-    const long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || y < 1 || y > 12 || (x * y != 6 && x * y != 12)) {
-        return false;
-    }
-    shape = {static_cast<int>(x), static_cast<int>(y)};
+    kept = shape;
     return true;
 }
 
@@ -49,14 +49,18 @@ const char* HelpText() {
            "input line, in input order. With no FILE, or when FILE is -, read standard input.\n"
            "\n"
            "A puzzle line has 36, 81, 144 or 256 cells (6x6, 9x9, 12x12, 16x16): 0 or . for an\n"
-           "empty cell, 1-9, A-F or a-f for 10-15, G or g for 16; whitespace and anything after\n"
-           "it are ignored. Blank lines and lines starting with # are copied unchanged.\n"
+           "empty cell, 1-9, A-F or a-f for 10-15, G or g for 16. The cells end at whitespace,\n"
+           "',', ';', '|' or ':'; the rest of the line is ignored. Blank lines and lines\n"
+           "starting with # are copied unchanged.\n"
            "\n"
            "  -c, --count         print the number of solutions, counted up to the limit\n"
            "  -k, --check         print unique, multiple or none\n"
-           "  -l, --limit=N       count at most N solutions (default 2)\n"
-           "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles\n"
-           "                      (3x2 or 2x3 for 6x6, 4x3 or 3x4 for 12x12); may be repeated\n"
+           "  -r, --rate          print the rating of each proper puzzle: the hardest technique\n"
+           "                      a person needs, then the steps of each; multiple or none\n"
+           "  -l, --limit=N       with --count, count at most N solutions (default 2)\n"
+           "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles:\n"
+           "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
+           "                      1x12 for 12x12; once for each size\n"
            "  -j, --jobs=N        answer with N threads (default: one per core)\n"
            "  -s, --stats         print a summary on standard error at the end\n"
            "  -h, --help          print this help and exit\n"
@@ -71,29 +75,27 @@ const char* HelpText() {
 
 Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     static const option kLong[] = {
-        {"count", no_argument, nullptr, 'c'},
-        {"check", no_argument, nullptr, 'k'},
-        {"limit", required_argument, nullptr, 'l'},
-        {"block", required_argument, nullptr, 'b'},
-        {"jobs", required_argument, nullptr, 'j'},
-        {"stats", no_argument, nullptr, 's'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {nullptr, 0, nullptr, 0},
+        {"count", no_argument, nullptr, 'c'},       {"check", no_argument, nullptr, 'k'},
+        {"rate", no_argument, nullptr, 'r'},        {"limit", required_argument, nullptr, 'l'},
+        {"block", required_argument, nullptr, 'b'}, {"jobs", required_argument, nullptr, 'j'},
+        {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
     };
     options.jobs = DefaultJobs();
     bool counting = false;
     bool checking = false;
+    bool rating = false;
+    bool limited = false;
     opterr = 0;
     optind = 1;
     for (;;) {
         optopt = 0;
-        const int option = getopt_long(argc, argv, ":ckl:b:j:shV", kLong, nullptr);
+        const int option = getopt_long(argc, argv, ":ckrl:b:j:shV", kLong, nullptr);
         if (option == -1) {
             break;
         }
         long number = 0;
-        BlockShape shape;
+        one_line::BlockShape shape;
         switch (option) {
             case 'c':
                 counting = true;
@@ -101,21 +103,27 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
             case 'k':
                 checking = true;
                 break;
+            case 'r':
+                rating = true;
+                break;
             case 'l':
                 if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
-                    error =
-                        "the limit must be a whole number from 1: '" + std::string(optarg) + "'";
+                    error = "the limit must be a whole number from 1 to " +
+                            std::to_string(LONG_MAX) + ": '" + std::string(optarg) + "'";
                     return Parsed::kUsageError;
                 }
                 options.limit = number;
+                limited = true;
                 break;
             case 'b':
-                if (!ReadBlockShape(optarg, shape)) {
+                if (!one_line::ReadBlockShape(optarg, shape)) {
                     error = "the block shape must be WxH with W x H = 6 or 12, such as 3x2: '" +
                             std::string(optarg) + "'";
                     return Parsed::kUsageError;
                 }
-                (shape.x * shape.y == 6 ? options.six : options.twelve) = shape;
+                if (!SetBlockShape(shape, options, error)) {
+                    return Parsed::kUsageError;
+                }
                 break;
             case 'j':
                 if (!ReadNumber(optarg, 1, kMaxJobs, number)) {
@@ -143,11 +151,19 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return Parsed::kUsageError;
         }
     }
-    if (counting && checking) {
-        error = "--count and --check exclude each other";
+    if (static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
+        error = rating ? "--rate excludes --count and --check"
+                       : "--count and --check exclude each other";
         return Parsed::kUsageError;
     }
-    options.mode = counting ? Mode::kCount : checking ? Mode::kCheck : Mode::kSolve;
+    if (limited && !counting) {
+        error = "--limit works only with --count";
+        return Parsed::kUsageError;
+    }
+    options.mode = counting   ? Mode::kCount
+                   : checking ? Mode::kCheck
+                   : rating   ? Mode::kRate
+                              : Mode::kSolve;
     for (int i = optind; i < argc; ++i) {
         options.inputs.emplace_back(argv[i]);
     }

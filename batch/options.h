@@ -4,22 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "one_line/block_shape.h"
+
 namespace batch {
 
-enum class Mode { kSolve, kCount, kCheck };
-
-// Blocks `x` cells wide and `y` tall; 0 x 0 when not given.
-struct BlockShape {
-    int x = 0;
-    int y = 0;
-};
+enum class Mode { kSolve, kCount, kCheck, kRate };
 
 struct Options {
     Mode mode = Mode::kSolve;
-    long limit = 2;     // solutions counted at most in --count
-    int jobs = 0;       // worker threads
-    BlockShape six;     // for 6 x 6 puzzles
-    BlockShape twelve;  // for 12 x 12 puzzles
+    long limit = 2;                // solutions counted at most in --count
+    int jobs = 0;                  // worker threads
+    one_line::BlockShapes blocks;  // for 6 x 6 and 12 x 12 puzzles
     bool stats = false;
     std::vector<std::string> inputs;  // in order; "-" is standard input
 };

@@ -1,8 +1,10 @@
 // What sudoku-batch tells on standard error besides the messages: the progress line while it
-// works, on a terminal only, and the summary of --stats.
+// works, and the summary of --stats.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "batch/options.h"
@@ -10,24 +12,44 @@
 
 namespace batch {
 
+// True when the progress line belongs on `errorDescriptor`: it is a terminal, and
+// `outputDescriptor` is not that same terminal, where the line would mix with the answers.
+bool ShowsProgress(int errorDescriptor, int outputDescriptor);
+
+// The progress line's text: the puzzles and errors so far and the puzzles per second; with
+// `totalBytes` known (not 0), the share of them done and the time left at the rate so far.
+std::string ProgressLine(const Tally& total, double seconds, std::uint64_t bytesDone,
+                         std::uint64_t totalBytes);
+
 class Progress {
   public:
-    // Shows nothing unless `enabled` (standard error is a terminal).
-    explicit Progress(bool enabled);
-    // Redraws the line with the totals so far, a few times a second at most.
-    void Update(const Tally& total);
+    // Shows nothing unless `enabled`. `totalBytes` is the size of the whole input, 0 when it is
+    // not known beforehand.
+    Progress(bool enabled, std::uint64_t totalBytes);
+    // Draws the line with the totals so far: at once the first time, then a few times a second
+    // at most.
+    void Update(const Tally& total, std::uint64_t bytesDone);
     // Removes the line, so that what follows starts on a clean line.
     void Clear();
+    // Removes the line for good: nothing is drawn after it, from any thread.
+    void Stop();
 
   private:
+    void Erase();  // with the lock held
+
+    std::mutex mutex_;
     bool enabled_;
     bool shown_ = false;
+    bool drawn_ = false;  // drawn at least once
+    std::uint64_t totalBytes_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point last_;
 };
 
-// "puzzles N, solved N, none N, multiple N, errors N, seconds S, puzzles per second R"; without
-// multiple in the default mode, which does not count solutions.
-std::string Summary(const Tally& total, Mode mode, double seconds);
+// "puzzles N, solved N, none N, errors N, seconds S, puzzles per second R" in the default mode;
+// with --check, and with --count from a limit of 2, "unique N, multiple N" in place of solved;
+// with --count --limit 1, which cannot tell one solution from more, "solvable N"; with --rate
+// also the proper puzzles of each rating after multiple ("singles N, hidden-singles N, ...").
+std::string Summary(const Tally& total, Mode mode, long limit, double seconds);
 
 }  // namespace batch

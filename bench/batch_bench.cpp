@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "bench/collection.h"
+#include "one_line/block_shape.h"
+#include "one_line/write_line.h"
 
 extern char** environ;
 
@@ -32,34 +34,32 @@ namespace {
 // weighs little beside the answers: together at least this many lines.
 constexpr std::int64_t kLeastLines = 100000;
 
-struct Collection {
+// A collection as the program's input: the file, named `repeats` times.
+struct ProgramInput {
     std::filesystem::path path;
     std::vector<std::string> blockOption;  // --block WxH for 6 x 6 and 12 x 12
     std::int64_t lines = 0;
     std::int64_t repeats = 1;
 };
 
-bool ReadCollection(const std::filesystem::path& path, Collection& collection) {
+bool PrepareInput(const std::filesystem::path& path, ProgramInput& input) {
     std::ifstream in(path);
     std::string line;
     std::size_t width = 0;
     while (std::getline(in, line)) {
-        ++collection.lines;
+        ++input.lines;
         width = std::max(width, line.size());
     }
-    collection.path = path;
+    input.path = path;
     if (width == 36 || width == 144) {
-        const std::string name = path.filename().string();
-        const std::size_t marker = name.find("-x");
-        if (marker == std::string::npos || marker + 4 >= name.size() || name[marker + 3] != 'y') {
+        one_line::BlockShape shape;
+        if (!one_line::BlockShapeInName(path.filename().string(), shape)) {
             return false;
         }
-        collection.blockOption = {"--block",
-                                  name.substr(marker + 2, 1) + "x" + name.substr(marker + 4, 1)};
+        input.blockOption = {"--block", std::to_string(shape.x) + "x" + std::to_string(shape.y)};
     }
-    collection.repeats =
-        collection.lines == 0 ? 1 : (kLeastLines + collection.lines - 1) / collection.lines;
-    return collection.lines > 0;
+    input.repeats = input.lines == 0 ? 1 : (kLeastLines + input.lines - 1) / input.lines;
+    return input.lines > 0;
 }
 
 // Arguments every run passes to the program besides the jobs and the files.
@@ -74,18 +74,18 @@ std::filesystem::path WriteRewritten(const std::filesystem::path& file, int orie
         folder / (file.stem().string() + "-o" + std::to_string(orientation) + ".txt");
     std::ofstream out(path);
     for (const bench::Cells& puzzle : collection.puzzles) {
-        out << bench::PuzzleLine(puzzle, collection.size) << '\n';
+        out << one_line::LineOf(puzzle.data(), collection.size * collection.size) << '\n';
     }
     return path;
 }
 
-// Runs sudoku-batch -j JOBS on the collection, standard output to /dev/null; false when it fails.
-bool RunProgram(const Collection& collection, int jobs) {
+// Runs sudoku-batch -j JOBS on the input, standard output to /dev/null; false when it fails.
+bool RunProgram(const ProgramInput& input, int jobs) {
     std::vector<std::string> args = {SUDOKU_BATCH_EXECUTABLE, "-j", std::to_string(jobs)};
     args.insert(args.end(), s_batchArgs.begin(), s_batchArgs.end());
-    args.insert(args.end(), collection.blockOption.begin(), collection.blockOption.end());
-    for (std::int64_t i = 0; i < collection.repeats; ++i) {
-        args.push_back(collection.path.string());
+    args.insert(args.end(), input.blockOption.begin(), input.blockOption.end());
+    for (std::int64_t i = 0; i < input.repeats; ++i) {
+        args.push_back(input.path.string());
     }
     std::vector<char*> argv;
     for (std::string& arg : args) {
@@ -103,15 +103,15 @@ bool RunProgram(const Collection& collection, int jobs) {
            WEXITSTATUS(status) == 0;
 }
 
-void AnswerCollection(benchmark::State& state, const Collection& collection) {
+void AnswerCollection(benchmark::State& state, const ProgramInput& input) {
     const int jobs = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        if (!RunProgram(collection, jobs)) {
+        if (!RunProgram(input, jobs)) {
             state.SkipWithError("sudoku-batch failed");
             return;
         }
     }
-    state.SetItemsProcessed(state.iterations() * collection.lines * collection.repeats);
+    state.SetItemsProcessed(state.iterations() * input.lines * input.repeats);
 }
 
 }  // namespace
@@ -136,14 +136,14 @@ int main(int argc, char** argv) {
             }
         }
     }
-    // Registered benchmarks keep a reference to their collection, so the list must not move.
-    std::vector<Collection> collections(files.size());
+    // Registered benchmarks keep a reference to their input, so the list must not move.
+    std::vector<ProgramInput> inputs(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!ReadCollection(files[i], collections[i])) {
+        if (!PrepareInput(files[i], inputs[i])) {
             continue;
         }
         benchmark::RegisterBenchmark(("batch/" + files[i].stem().string()).c_str(),
-                                     AnswerCollection, std::cref(collections[i]))
+                                     AnswerCollection, std::cref(inputs[i]))
             ->ArgName("jobs")
             ->Arg(1)
             ->Arg(2)

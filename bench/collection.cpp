@@ -1,60 +1,53 @@
 #include "bench/collection.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "one_line/block_shape.h"
+#include "one_line/parse_line.h"
+
 namespace bench {
 namespace {
 
-int CellValue(char ch) {
-    if (ch >= '1' && ch <= '9') {
-        return ch - '0';
+// The block shapes of the file's 6 x 6 and 12 x 12 puzzles: the one its name gives, else 3 x 2
+// and 6 x 2.
+one_line::BlockShapes ShapesOfFile(const std::filesystem::path& path) {
+    one_line::BlockShape named;
+    if (one_line::BlockShapeInName(path.filename().string(), named)) {
+        return {named, named};
     }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return 0;  // '0', and 'G' for 16, which the program reads as an empty cell
-}
-
-void SetShape(Collection& collection, const std::string& name) {
-    const int size = collection.size;
-    const std::size_t marker = name.find("-x");
-    if ((size == 6 || size == 12) && marker != std::string::npos && marker + 4 < name.size() &&
-        name[marker + 3] == 'y') {
-        collection.blockX = name[marker + 2] - '0';
-        collection.blockY = name[marker + 4] - '0';
-    } else if (size == 6 || size == 12) {
-        collection.blockX = size / 2;
-        collection.blockY = 2;
-    } else {
-        collection.blockX = static_cast<int>(std::lround(std::sqrt(size)));
-        collection.blockY = collection.blockX;
-    }
+    return {{3, 2}, {6, 2}};
 }
 
 }  // namespace
 
 Collection ReadCollection(const std::filesystem::path& path) {
+    const one_line::BlockShapes shapes = ShapesOfFile(path);
     Collection collection;
     std::ifstream in(path);
     std::string line;
+    one_line::Puzzle puzzle;
+    std::string message;
     while (std::getline(in, line)) {
-        const int size = static_cast<int>(std::lround(std::sqrt(line.size())));
-        if (size * size != static_cast<int>(line.size()) || size < 6 || size > kMaxSize ||
-            (collection.size != 0 && size != collection.size)) {
+        if (one_line::IsCopiedLine(line, true) ||
+            one_line::ParseLine(line, true, shapes, puzzle, message) !=
+                one_line::LineKind::kPuzzle ||
+            (collection.size != 0 && puzzle.size != collection.size)) {
             continue;
         }
-        collection.size = size;
+        collection.size = puzzle.size;
+        collection.blockX = puzzle.blockX;
+        collection.blockY = puzzle.blockY;
         Cells cells{};
-        std::transform(line.begin(), line.end(), cells.begin(), CellValue);
+        // 16 ("G") becomes an empty cell, as the program reads no character for 16.
+        std::transform(puzzle.cells.begin(), puzzle.cells.begin() + puzzle.size * puzzle.size,
+                       cells.begin(), [](int value) { return value == kMaxSize ? 0 : value; });
         collection.puzzles.push_back(cells);
     }
-    SetShape(collection, path.filename().string());
     return collection;
 }
 
@@ -69,15 +62,6 @@ const char* TakeOption(int& argc, char** argv, const std::string& name) {
         }
     }
     return nullptr;
-}
-
-std::string PuzzleLine(const Cells& cells, int size) {
-    std::string line;
-    for (int cell = 0; cell < size * size; ++cell) {
-        const int value = std::max(cells[cell], 0);
-        line += static_cast<char>(value <= 9 ? '0' + value : 'A' + value - 10);
-    }
-    return line;
 }
 
 namespace {

@@ -21,13 +21,11 @@ struct Collection {
     std::vector<Cells> puzzles;
 };
 
-// The puzzles of one file; empty when the file holds none of a size the program reads. A line's
-// length gives the size; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block
-// shape "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
+// The puzzles of one file, read in the one-line form (one_line/parse_line.h); empty when the file
+// holds none. The first puzzle gives the size, and lines of other sizes or no puzzle are left
+// out; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block shape
+// "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
 Collection ReadCollection(const std::filesystem::path& path);
-
-// A puzzle as one line: 1-9, then A-G for 10-16, 0 for an empty cell.
-std::string PuzzleLine(const Cells& cells, int size);
 
 // The puzzle files of a folder in name order, the lists of solutions left out.
 std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& folder);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/collection.h"
+#include "one_line/write_line.h"
 
 int main(int argc, char** argv) {
     const char* orientation = bench::TakeOption(argc, argv, "orientation");
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
     const bench::Collection collection =
         bench::Rewritten(bench::ReadCollection(argv[1]), std::atoi(orientation), seed.seed);
     for (const bench::Cells& puzzle : collection.puzzles) {
-        std::printf("%s\n", bench::PuzzleLine(puzzle, collection.size).c_str());
+        std::printf("%s\n",
+                    one_line::LineOf(puzzle.data(), collection.size * collection.size).c_str());
     }
     return 0;
 }

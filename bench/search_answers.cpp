@@ -16,6 +16,7 @@
 
 #include "bench/collection.h"
 #include "grid/orientation.h"
+#include "one_line/write_line.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace {
@@ -33,7 +34,10 @@ void PrintAnswers(const std::filesystem::path& file, int orientation, std::uint6
             const bench::Cells solved = puzzle;
             grid::MapBack(rewrites[i], solved.data(), puzzle.data());
         }
-        std::printf("%s\n", found ? bench::PuzzleLine(puzzle, collection.size).c_str() : "none");
+        std::printf("%s\n",
+                    found
+                        ? one_line::LineOf(puzzle.data(), collection.size * collection.size).c_str()
+                        : "none");
     }
 }
 

@@ -2,7 +2,8 @@
 // to 64 bytes so that lines longer than it are common. Checks what they promise: the lines
 // handed out, with the rest of each line that was not whole, and a line feed after each, are the
 // input again (with a line feed added at its end when it had none); a part of a line that is not
-// whole fills the capacity; a puzzle holds numbers up to its size in blocks that tile it; a
+// whole fills the capacity; the offset after each line is past its line feed, and whether it
+// ended in CR is told right; a puzzle holds numbers up to its size in blocks that tile it; a
 // malformed line has a message.
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,29 +15,30 @@
 #include <string_view>
 
 #include "batch/line_reader.h"
-#include "batch/parse_line.h"
 #include "input_file.h"
+#include "one_line/parse_line.h"
 
 namespace {
 
-void CheckParsed(const batch::Line& line, const batch::Options& options) {
-    batch::Puzzle puzzle;
+void CheckParsed(const batch::Line& line, const one_line::BlockShapes& shapes) {
+    if (one_line::IsCopiedLine(line.text, line.whole)) {
+        Require(line.text.empty() || line.text[0] == '#' || line.text[0] == ' ' ||
+                    line.text[0] == '\t' || line.text[0] == '\r' || line.text[0] == '\v' ||
+                    line.text[0] == '\f',
+                "a line copied that is neither blank nor a comment");
+        return;
+    }
+    one_line::Puzzle puzzle;
     std::string message;
-    switch (batch::ParseLine(line.text, line.whole, options, puzzle, message)) {
-        case batch::LineKind::kPuzzle:
+    switch (one_line::ParseLine(line.text, line.whole, shapes, puzzle, message)) {
+        case one_line::LineKind::kPuzzle:
             Require(puzzle.blockX * puzzle.blockY == puzzle.size, "blocks do not tile the grid");
             for (int cell = 0; cell < puzzle.size * puzzle.size; ++cell) {
                 Require(puzzle.cells[cell] <= puzzle.size, "a number above the size");
             }
             break;
-        case batch::LineKind::kMalformed:
+        case one_line::LineKind::kMalformed:
             Require(!message.empty(), "a malformed line without a message");
-            break;
-        case batch::LineKind::kCopied:
-            Require(line.text.empty() || line.text[0] == '#' || line.text[0] == ' ' ||
-                        line.text[0] == '\t' || line.text[0] == '\r' || line.text[0] == '\v' ||
-                        line.text[0] == '\f',
-                    "a line copied that is neither blank nor a comment");
             break;
     }
 }
@@ -52,9 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t coun
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, count - 1);
     const int descriptor = open(input.Hold(data + 1, count - 1), O_RDONLY);
     Require(descriptor >= 0, "cannot open the input");
-    batch::Options options;
-    options.six = {3, 2};
-    options.twelve = {4, 3};
+    const one_line::BlockShapes shapes{{3, 2}, {4, 3}};
 
     char* copied = nullptr;
     std::size_t copiedSize = 0;
@@ -63,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t coun
     batch::LineReader reader(descriptor, capacity);
     batch::Line line;
     bool skipped = false;
+    std::uint64_t lineStart = 0;
     for (int lines = 0; reader.Next(line) == batch::LineReader::Status::kLine; ++lines) {
         Require(line.whole || line.text.size() == capacity, "a part line short of the capacity");
-        CheckParsed(line, options);
+        CheckParsed(line, shapes);
         std::fwrite(line.text.data(), 1, line.text.size(), out);
         // Every other part line is skipped, the rest copied.
         if (!line.whole && lines % 2 == 1) {
@@ -75,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t coun
             Require(reader.CopyRest(out), "copying failed");
         }
         std::fputc('\n', out);
+        // Past the whole line: its line feed, or the end of the input; its last byte told.
+        const std::uint64_t at = reader.Offset();
+        Require(at <= bytes.size() && (at == bytes.size() || bytes[at - 1] == '\n'),
+                "the offset is not past a line");
+        const std::size_t end = at > 0 && bytes[at - 1] == '\n' ? at - 1 : at;
+        Require(reader.EndedInCr() == (end > 0 && bytes[end - 1] == '\r' && end > lineStart),
+                "the line's last byte misread");
+        lineStart = at;
     }
     std::fclose(out);
     close(descriptor);

@@ -15,6 +15,7 @@
 
 #include "grid/grid.h"
 #include "input_file.h"
+#include "one_line/write_line.h"
 #include "puzzle_file/open_puzzle.h"
 
 namespace {
@@ -99,11 +100,9 @@ void CheckSuccess(const Reading& reading) {
 // The grid as the plainest file that spells it: one marker line, then the rows.
 std::string PlainFile(const Reading& reading) {
     std::string file = "x" + std::to_string(reading.blockX) + "y" + std::to_string(reading.blockY);
-    for (int cell = 0; cell < reading.size * reading.size; ++cell) {
-        if (cell % reading.size == 0) {
-            file += '\n';
-        }
-        file += "0123456789ABCDEF"[reading.cells[cell]];
+    for (int row = 0; row < reading.size; ++row) {
+        file += '\n';
+        one_line::AppendLine(reading.cells.get() + row * reading.size, reading.size, file);
     }
     return file + '\n';
 }

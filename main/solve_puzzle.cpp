@@ -5,11 +5,11 @@
 #include "grid/text_output.h"
 #include "main/message.h"
 #include "strategies/brute_force_recursive.h"
-#include "strategies/first_pass.h"
-#include "strategies/phase_grid.h"
-#include "strategies/phases_nine_by_nine/phases.h"
-#include "strategies/second_pass.h"
-#include "strategies/third_pass.h"
+#include "strategies/phases/first_pass.h"
+#include "strategies/phases/nine_by_nine/phases.h"
+#include "strategies/phases/phase_grid.h"
+#include "strategies/phases/second_pass.h"
+#include "strategies/phases/third_pass.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ PhasesOutcome RunPhaseOne(Grid& grid, SolveCounters& counters, TextOutput& out) 
     if (error) {
         return PhasesOutcome::kDeadEnd;
     }
-    // The grid's sets know the empty cells, which are those CheckFilled looks for.
+    // Filled when no cell is empty, which the grid's sets tell at once.
     if (grid.Filled()) {
         return PhasesOutcome::kFilled;
     }
@@ -54,7 +54,7 @@ PhasesOutcome RunPhaseOne(Grid& grid, SolveCounters& counters, TextOutput& out) 
 void ComingBack(PhaseGrid& grid) {
     grid.KeepNotes();
 }
-void ComingBack(phases_nine::Grid& /*grid*/) {}
+void ComingBack(phases::nine_by_nine::BandGrid& /*grid*/) {}
 
 // Phase 2, then phase 3 if phase 2 placed nothing; true when either placed a number.
 template <typename Grid>
@@ -100,7 +100,7 @@ PhasesOutcome RunPhases(int* puzzle, int size, SolveCounters& counters, TextOutp
     // The commonest shape has a grid of its own, which answers the phases' questions with fewer
     // operations.
     if (size == 9 && s_blockSizeX == 3 && s_blockSizeY == 3) {
-        phases_nine::Grid grid(puzzle);
+        phases::nine_by_nine::BandGrid grid(puzzle);
         return RunPhasesOn(grid, counters, out);
     }
     PhaseGrid grid(puzzle, size);

@@ -13,13 +13,14 @@
 #include "brute_force_count.h"
 #include "grid/checks.h"
 #include "main/solve_puzzle.h"
+#include "one_line/write_line.h"
 #include "random_grids.h"
 
 namespace {
 
 // Puzzles of every kind for one shape: proper ones, ones with several solutions, ones without,
 // and ones whose givens already conflict.
-std::vector<Cells> MixedPuzzles(const BlockShape& shape, int count, std::mt19937& random) {
+std::vector<Cells> MixedPuzzles(const GridShape& shape, int count, std::mt19937& random) {
     std::vector<Cells> puzzles;
     for (int i = 0; i < count; ++i) {
         Cells cells = RandomSolvedGrid(shape, random);
@@ -38,27 +39,29 @@ std::vector<Cells> MixedPuzzles(const BlockShape& shape, int count, std::mt19937
 std::string InputOf(const std::vector<Cells>& puzzles, int size) {
     std::string input;
     for (const Cells& cells : puzzles) {
-        input += LineOf(cells, size) + "\n";
+        input += one_line::LineOf(cells.data(), size * size) + "\n";
     }
     return input;
 }
 
 // What the program sudoku finishes with: its whole solve, then the verdict.
-std::string WholeSolveAnswers(std::vector<Cells> puzzles, const BlockShape& shape) {
+std::string WholeSolveAnswers(std::vector<Cells> puzzles, const GridShape& shape) {
     SetBlockShape(shape.x, shape.y);
     // The whole solve reports every pass; only the finished grids count here.
     testing::internal::CaptureStdout();
     std::string answers;
     for (Cells& cells : puzzles) {
         SolvePuzzle(cells.data(), shape.size);
-        answers += CheckPuzzle(cells.data(), shape.size) ? LineOf(cells, shape.size) : "none";
+        answers += CheckPuzzle(cells.data(), shape.size)
+                       ? one_line::LineOf(cells.data(), shape.size * shape.size)
+                       : "none";
         answers += "\n";
     }
     testing::internal::GetCapturedStdout();
     return answers;
 }
 
-std::vector<std::string> BlockOption(const BlockShape& shape) {
+std::vector<std::string> BlockOption(const GridShape& shape) {
     if (shape.size == 9 || shape.size == 16) {
         return {};
     }
@@ -70,10 +73,10 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
-class BatchAnswers : public testing::TestWithParam<BlockShape> {};
+class BatchAnswers : public testing::TestWithParam<GridShape> {};
 
 TEST_P(BatchAnswers, SolutionsAreTheWholeSolvesFinishedGrids) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     std::mt19937 random(static_cast<unsigned>(7 * shape.size + shape.x));
     const std::vector<Cells> puzzles = MixedPuzzles(shape, 400, random);
     const std::string input = InputOf(puzzles, shape.size);
@@ -103,7 +106,7 @@ std::string NoneLines(const std::string& out) {
 }
 
 TEST_P(BatchAnswers, OneThreadAnswersAsManyAndTheModesAgree) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     std::mt19937 random(static_cast<unsigned>(11 * shape.size + shape.y));
     const std::string input = InputOf(MixedPuzzles(shape, 300, random), shape.size);
     std::vector<std::string> outputs;
@@ -122,7 +125,7 @@ TEST_P(BatchAnswers, OneThreadAnswersAsManyAndTheModesAgree) {
     EXPECT_EQ(NoneLines(outputs[0]), NoneLines(outputs[2]));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, BatchAnswers, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryShape, BatchAnswers, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 // Many batches of uneven work, slow 16 x 16 lines among quick 9 x 9 ones and comments: the
@@ -133,9 +136,9 @@ TEST(BatchOrder, KeptAcrossManyUnevenBatches) {
     const std::vector<Cells> sixteens = MixedPuzzles({16, 4, 4}, 400, random);
     std::string input;
     for (std::size_t i = 0; i < nines.size(); ++i) {
-        input += LineOf(nines[i], 9) + "\n";
+        input += one_line::LineOf(nines[i].data(), 9 * 9) + "\n";
         if (i % 10 == 0) {
-            input += LineOf(sixteens[i / 10], 16) + "\n";
+            input += one_line::LineOf(sixteens[i / 10].data(), 16 * 16) + "\n";
         }
         if (i % 97 == 0) {
             input += "# line " + std::to_string(i) + "\n";
@@ -151,7 +154,7 @@ TEST(BatchOrder, KeptAcrossManyUnevenBatches) {
 
 // Counts and checks of small grids, against the brute-force count.
 TEST(BatchCounts, AgreeWithBruteForce) {
-    for (const BlockShape shape : {BlockShape{6, 3, 2}, BlockShape{6, 2, 3}, BlockShape{9, 3, 3}}) {
+    for (const GridShape shape : {GridShape{6, 3, 2}, GridShape{6, 2, 3}, GridShape{9, 3, 3}}) {
         std::mt19937 random(static_cast<unsigned>(shape.x));
         std::vector<Cells> puzzles;
         std::string counts;
@@ -182,8 +185,7 @@ TEST(BatchCounts, AgreeWithBruteForce) {
 TEST(BatchSplit, PiecesJoinedAnswerAsTheWhole) {
     std::mt19937 random(3);
     std::string input = "# a collection\n\n";
-    for (const BlockShape shape :
-         {BlockShape{6, 3, 2}, BlockShape{9, 3, 3}, BlockShape{12, 4, 3}}) {
+    for (const GridShape shape : {GridShape{6, 3, 2}, GridShape{9, 3, 3}, GridShape{12, 4, 3}}) {
         input += InputOf(MixedPuzzles(shape, 100, random), shape.size);
         input += "bad line\n# next size\n";
     }

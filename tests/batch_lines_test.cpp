@@ -2,6 +2,8 @@
 // options, exit statuses, and a stream that stays a stream.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"dots_crlf_and_trailing_text",
                  {},
                  Dotted(kNine) + "\r\n" + kNine + "\t rating 3.4 # from a forum\n" + kNine,
-                 kNineSolved + "\n" + kNineSolved + "\n" + kNineSolved + "\n",
+                 kNineSolved + "\r\n" + kNineSolved + "\n" + kNineSolved + "\n",
                  "",
                  0},
         LineCase{"copied_lines_keep_their_place",
@@ -81,6 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "# title\n\n  \t\n" + kNineSolved + "\n#\r\n",
                  "",
                  0},
+        // Every output line ends as its input line did, answers, errors and copied lines alike;
+        // a last line without a line feed is answered with one.
+        LineCase{"line_ends_as_the_input_lines_did",
+                 {"--check"},
+                 "# title\r\n\r\n" + kNine + "\r\n" + kNine + "\nbad\r\n\n# lf\n" + kNine +
+                     " rated\r\n" + std::string(81, '0') + "\r",
+                 "# title\r\n\r\nunique\r\nunique\nerror\r\n\n# lf\nunique\r\nmultiple\r\n",
+                 "(standard input):5: wrong length: 3 cell characters (a puzzle has 36, 81, 144 or "
+                 "256)\n",
+                 1},
         LineCase{"malformed_lines_answered_error",
                  {},
                  kNine.substr(1) + "\n" + kNine + "\n" + kNine.substr(0, 80) + "x\n" +
@@ -92,8 +104,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "(standard input):4: value 10 in column 81 is above the size 9\n"
                      "(standard input):5: wrong length: 40 cell characters (a puzzle has 36, "
                      "81, 144 or 256)\n"
-                     "(standard input):6: wrong length: 0 cell characters (a puzzle has 36, 81, "
-                     "144 or 256)\n",
+                     "(standard input):6: bad character ' ' in column 1\n",
+                 1},
+        // Forum lists keep ratings after a ';', CSV files the solution after a ','.
+        LineCase{"separators_end_the_cells",
+                 {},
+                 kNine + ";11.9;11.9;10.5\n" + Dotted(kNine) + "," + kNineSolved + "\r\n" + kNine +
+                     "|7\n" + kNine + ":hard\n" + kNine + ",\n",
+                 kNineSolved + "\n" + kNineSolved + "\r\n" + kNineSolved + "\n" + kNineSolved +
+                     "\n" + kNineSolved + "\n",
+                 "",
+                 0},
+        LineCase{"csv_header_and_separators_before_the_cells",
+                 {},
+                 "puzzle,solution\n;" + kNine + "\n" + kNine.substr(0, 40) + "," +
+                     kNine.substr(40) + "\n",
+                 "error\nerror\nerror\n",
+                 "(standard input):1: bad character 'p' in column 1\n"
+                 "(standard input):2: bad character ';' in column 1\n"
+                 "(standard input):3: wrong length: 40 cell characters (a puzzle has 36, 81, 144 "
+                 "or 256)\n",
+                 1},
+        // The first byte that is no cell character is named wherever it stands among the cells,
+        // before any length: a byte-order mark, a letter of two bytes, an inserted NUL, a tab.
+        LineCase{"bad_byte_named_before_the_length",
+                 {},
+                 "\xEF\xBB\xBF" + kNine + "\n" + kNine.substr(0, 40) + "\xC3\xA9" +
+                     kNine.substr(41) + "\n" + kNine.substr(0, 40) + std::string(1, '\0') +
+                     kNine.substr(40) + "\n\t" + kNine + "\n" + kNine + "x" +
+                     std::string(600, '0') + "\n",
+                 "error\nerror\nerror\nerror\nerror\n",
+                 "(standard input):1: bad character byte 0xef in column 1\n"
+                 "(standard input):2: bad character byte 0xc3 in column 41\n"
+                 "(standard input):3: bad character byte 0x00 in column 41\n"
+                 "(standard input):4: bad character byte 0x09 in column 1\n"
+                 "(standard input):5: bad character 'x' in column 82\n",
                  1},
         LineCase{"control_byte_shown_by_its_code",
                  {},
@@ -162,6 +207,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "sudoku-batch: the block shape must be WxH with W x H = 6 or 12, such as 3x2: "
                  "'3x3'\nTry 'sudoku-batch --help' for more information.\n",
                  2},
+        LineCase{"block_shape_given_twice_for_one_size",
+                 {"-b", "4x3", "--block", "3x2", "--block=2x3"},
+                 "",
+                 "",
+                 "sudoku-batch: --block given twice for 6x6 puzzles: 3x2 and 2x3\nTry "
+                 "'sudoku-batch --help' for more information.\n",
+                 2},
+        LineCase{"same_block_shape_twice",
+                 {"-b", "4x3", "-b", "4x3"},
+                 "",
+                 "",
+                 "sudoku-batch: --block given twice for 12x12 puzzles: 4x3 and 4x3\nTry "
+                 "'sudoku-batch --help' for more information.\n",
+                 2},
+        LineCase{"limit_without_count",
+                 {"--limit", "5"},
+                 kNine + "\n",
+                 "",
+                 "sudoku-batch: --limit works only with --count\nTry 'sudoku-batch --help' for "
+                 "more information.\n",
+                 2},
+        LineCase{"limit_with_check",
+                 {"--check", "-l", "3"},
+                 kNine + "\n",
+                 "",
+                 "sudoku-batch: --limit works only with --count\nTry 'sudoku-batch --help' for "
+                 "more information.\n",
+                 2},
+        LineCase{"limit_out_of_range",
+                 {"--count", "--limit", "99999999999999999999"},
+                 "",
+                 "",
+                 "sudoku-batch: the limit must be a whole number from 1 to " +
+                     std::to_string(LONG_MAX) +
+                     ": '99999999999999999999'\nTry 'sudoku-batch --help' for more information.\n",
+                 2},
         LineCase{"count_and_check_together",
                  {"--count", "--check"},
                  "",
@@ -192,6 +273,17 @@ TEST(BatchLongLines, MillionCharacterLinesAreErrorsOrCopied) {
     EXPECT_EQ(run.exitStatus, 1);
 }
 
+// A line longer than the reader holds at once ends in CR LF, and so does its answer, also when
+// the CR is the last byte held and the line feed comes after.
+TEST(BatchLongLines, CrLfKeptPastTheReadersCapacity) {
+    const std::size_t capacity = 64 * 1024;
+    const BatchRun run =
+        RunBatch({}, std::string(70000, '1') + "\r\n" + std::string(capacity - 1, '2') + "\r\n" +
+                         std::string(capacity, '3') + "\n" + std::string(70000, '4') + "\r");
+    EXPECT_EQ(run.out, "error\r\nerror\r\nerror\nerror\r\n");
+    EXPECT_EQ(run.exitStatus, 1);
+}
+
 TEST(BatchStream, EndsAtOnceWhenTheReaderStops) {
     // An endless input: the program must stop when head has its lines, not read on.
     const CommandRun run = RunCommand("yes " + kNine + " | timeout 20 " +
@@ -216,18 +308,40 @@ TEST(BatchStream, AnswersEachLineBeforeTheNextArrives) {
     EXPECT_GE(secondTime - firstTime, 2) << run.output;
 }
 
-TEST(BatchStats, SummaryOnStandardError) {
-    const BatchRun run =
-        RunBatch({"--stats", "--check"},
-                 kNine + "\n" + std::string(81, '0') + "\nx\n" + kNineSolved.substr(0, 80) + "5\n");
-    EXPECT_EQ(run.out, "unique\nmultiple\nerror\nnone\n");
-    EXPECT_EQ(run.err.rfind("(standard input):3: wrong length: 1 cell characters (a puzzle has "
-                            "36, 81, 144 or 256)\npuzzles 3, solved 2, none 1, multiple 1, "
-                            "errors 1, seconds ",
-                            0),
-              0U)
+// Each figure of the summary is named for what it counts in the mode: in the default mode a
+// puzzle is solved or has none; the modes that count say unique or multiple, unless the limit of
+// 1 cannot tell them apart.
+struct StatsCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* figures;
+};
+
+class BatchStats : public testing::TestWithParam<StatsCase> {};
+
+TEST_P(BatchStats, SummaryOnStandardError) {
+    std::vector<std::string> args = GetParam().args;
+    args.emplace_back("--stats");
+    const BatchRun run = RunBatch(
+        args, kNine + "\n" + std::string(81, '0') + "\n1\n" + kNineSolved.substr(0, 80) + "5\n");
+    const std::string message =
+        "(standard input):3: wrong length: 1 cell characters (a puzzle "
+        "has 36, 81, 144 or 256)\n";
+    EXPECT_EQ(run.err.rfind(message + GetParam().figures + ", errors 1, seconds ", 0), 0U)
         << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex(", puzzles per second [0-9]+\n$")))
+        << run.err;
+    EXPECT_EQ(run.exitStatus, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMode, BatchStats,
+    testing::Values(
+        StatsCase{"Solve", {}, "puzzles 3, solved 2, none 1"},
+        StatsCase{"Check", {"--check"}, "puzzles 3, unique 1, multiple 1, none 1"},
+        StatsCase{"Count", {"--count"}, "puzzles 3, unique 1, multiple 1, none 1"},
+        StatsCase{"CountToOne", {"--count", "--limit", "1"}, "puzzles 3, solvable 2, none 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchOptions, HelpAndVersion) {
     const BatchRun help = RunBatch({"--help"}, "");
@@ -260,7 +374,7 @@ TEST(BatchOutput, AFullDiskIsReported) {
     const CommandRun run =
         RunCommand(ShellQuoted(SUDOKU_BATCH_EXECUTABLE) + " " +
                    ShellQuoted(SUDOKU_SOURCE_DIR "/examples/collection.lines") + " >/dev/full");
-    EXPECT_EQ(run.output, "sudoku-batch: cannot write the output: No space left on device\n");
+    EXPECT_EQ(run.output, "sudoku-batch: write error: No space left on device\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
 

@@ -19,11 +19,3 @@ BatchRun RunBatch(const std::vector<std::string>& args, const std::string& input
     run.err = ReadFile(dir.path() + "/err.txt");
     return run;
 }
-
-std::string LineOf(const Cells& cells, int size) {
-    std::string line;
-    for (int cell = 0; cell < size * size; ++cell) {
-        line += cells[cell] <= 0 ? '0' : "0123456789ABCDEFG"[cells[cell]];
-    }
-    return line;
-}

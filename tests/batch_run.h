@@ -15,6 +15,3 @@ struct BatchRun {
 // Runs sudoku-batch with `args`, standard input read from a file holding `input`, in a fresh
 // working directory.
 BatchRun RunBatch(const std::vector<std::string>& args, const std::string& input);
-
-// The one-line form of a grid: "0" for an empty cell, "1" .. "9", "A" .. "G" for 10 .. 16.
-std::string LineOf(const Cells& cells, int size);

@@ -47,7 +47,8 @@ class CountGridCompletions : public testing::TestWithParam<CountCase> {};
 TEST_P(CountGridCompletions, CountsUpToTheLimit) {
     const CountCase& c = GetParam();
     const Cells grid = GridFromRows(c.rows);
-    EXPECT_EQ(search::nine::CountGridCompletions(grid.data(), c.limit, c.budget), c.expected);
+    EXPECT_EQ(search::nine_by_nine::CountGridCompletions(grid.data(), c.limit, c.budget),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, CountGridCompletions, testing::ValuesIn(kCases),

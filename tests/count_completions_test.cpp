@@ -13,10 +13,10 @@
 
 namespace {
 
-class CountCompletions : public testing::TestWithParam<BlockShape> {};
+class CountCompletions : public testing::TestWithParam<GridShape> {};
 
 TEST_P(CountCompletions, AgreesWithBruteForce) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     std::mt19937 random(static_cast<unsigned>(shape.size * 100 + shape.x));
     // Small grids can be nearly empty; larger ones keep the brute force short.
     const double most = shape.size == 6 ? 0.9 : shape.size == 9 ? 0.6 : 0.15;
@@ -38,15 +38,15 @@ TEST_P(CountCompletions, AgreesWithBruteForce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, CountCompletions, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryShape, CountCompletions, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 // With no branch allowed, the SAT solver counts every grid that propagation leaves open, one
 // model and one clause excluding it at a time.
-class SatCount : public testing::TestWithParam<BlockShape> {};
+class SatCount : public testing::TestWithParam<GridShape> {};
 
 TEST_P(SatCount, AgreesWithBruteForce) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     const search::any_shape::Layout& layout =
         *search::any_shape::LayoutFor(shape.size, shape.x, shape.y);
     std::mt19937 random(static_cast<unsigned>(shape.size * 10 + shape.y));
@@ -65,12 +65,12 @@ TEST_P(SatCount, AgreesWithBruteForce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, SatCount, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryShape, SatCount, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 TEST(CountCompletionsEdges, FullGridsAndShapesThatDoNotFit) {
     std::mt19937 random(5);
-    const BlockShape shape{9, 3, 3};
+    const GridShape shape{9, 3, 3};
     Cells cells = RandomSolvedGrid(shape, random);
     EXPECT_EQ(search::CountCompletions(cells.data(), 9, 3, 3, 2), 1);
     EXPECT_EQ(search::CountCompletions(cells.data(), 9, 3, 2, 2), 0);

@@ -1,5 +1,6 @@
 // The whole program on paths that name no readable puzzle file, on awkward path names, and on
 // files far larger than any grid.
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,14 +55,31 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"DanglingSymlink", "dangling"}),
     [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
 
+// Root reads every file, so run as root the test runs a copy of the program as the user nobody,
+// in a folder that user may enter.
 TEST(Hostile, FileWithoutReadPermission) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file; the paths that cannot be opened cover this";
-    }
     const TempDir dir;
     const std::string path = dir.Write("locked.txt", SolvedGridFile(3, 3));
     ASSERT_EQ(chmod(path.c_str(), 0), 0);
-    const ProgramRun run = RunSudoku({"locked.txt"}, dir.path());
+    ProgramRun run;
+    if (geteuid() != 0) {
+        run = RunSudoku({"locked.txt"}, dir.path());
+    } else {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr) {
+            GTEST_SKIP() << "run as root, which reads every file, and there is no user nobody "
+                            "to run the program as";
+        }
+        const std::string program = dir.path() + "/sudoku";
+        std::filesystem::copy_file(SUDOKU_EXECUTABLE, program);
+        ASSERT_EQ(chmod(dir.path().c_str(), 0711), 0);
+        ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+        run = RunProgramAs(program, {"locked.txt"}, dir.path(), nobody->pw_uid, nobody->pw_gid);
+        if (run.exitStatus == 126) {
+            GTEST_SKIP() << "run as root, which reads every file, and the user nobody cannot be "
+                            "taken on here";
+        }
+    }
     EXPECT_EQ(run.output, FailedRun("locked.txt", kUnsupportedZero));
     EXPECT_EQ(run.exitStatus, 0);
 }

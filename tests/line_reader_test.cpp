@@ -78,4 +78,29 @@ TEST(LineReaderRest, CopiedWithoutItsLineFeed) {
     std::fclose(file);
 }
 
+// After each line, and after the rest of a long one is skipped: how far into the input the
+// reader is, and whether the line ended in CR before its line feed.
+TEST(LineReaderPosition, OffsetAndLineEndAfterEachLine) {
+    const TempDir dir;
+    const std::string path = dir.Write("in.txt", "ab\r\n\ncdefgh\r\nijklm\nno\r");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    batch::LineReader reader(fileno(file), 4);
+    batch::Line line;
+    std::vector<std::string> seen;
+    const auto note = [&](const std::string& what) {
+        seen.push_back(what + " " + std::to_string(reader.Offset()) +
+                       (reader.EndedInCr() ? " cr" : ""));
+    };
+    while (reader.Next(line) == batch::LineReader::Status::kLine) {
+        note(std::string(line.text));
+        if (!line.whole) {
+            EXPECT_TRUE(reader.SkipRest());
+            note("rest");
+        }
+    }
+    std::fclose(file);
+    EXPECT_EQ(seen, (std::vector<std::string>{"ab\r 4 cr", " 5", "cdef 9", "rest 13 cr", "ijkl 17",
+                                              "rest 19", "no\r 22 cr"}));
+}
+
 }  // namespace

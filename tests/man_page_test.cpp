@@ -28,6 +28,10 @@ const ManPageCase kManPages[] = {
      SUDOKU_SOURCE_DIR "/man/sudoku-batch.1",
      {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n",
       ".SH EXAMPLES\n"}},
+    {"sudoku_generate",
+     SUDOKU_SOURCE_DIR "/man/sudoku-generate.1",
+     {".SH NAME\n", ".SH SYNOPSIS\n", ".SH DESCRIPTION\n", ".SH OPTIONS\n", ".SH \"EXIT STATUS\"\n",
+      ".SH EXAMPLES\n"}},
 };
 
 class ManPage : public testing::TestWithParam<ManPageCase> {};
@@ -38,7 +42,7 @@ TEST_P(ManPage, GroffReadsItWithoutWarnings) {
         GTEST_SKIP() << "groff not found when the build was configured";
     }
     const CommandRun run =
-        RunCommand(ShellQuoted(groff) + " -man -ww -z " + ShellQuoted(GetParam().path));
+        RunCommand(ShellQuoted(groff) + " -man -Tutf8 -ww -z " + ShellQuoted(GetParam().path));
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.exitStatus, 0);
 }

@@ -10,7 +10,7 @@
 #include "grid/text_output.h"
 #include "random_grids.h"
 #include "reference_phases.h"
-#include "strategies/phases_nine_by_nine/phases.h"
+#include "strategies/phases/nine_by_nine/phases.h"
 
 namespace {
 
@@ -30,20 +30,20 @@ PhaseOneCall ReferencePhaseOne(Cells& cells) {
     return {placed, error, testing::internal::GetCapturedStdout()};
 }
 
-PhaseOneCall NinePhaseOne(phases_nine::Grid& grid) {
+PhaseOneCall NinePhaseOne(phases::nine_by_nine::BandGrid& grid) {
     bool error = false;
     testing::internal::CaptureStdout();
     bool placed = false;
     {
         TextOutput out;
-        placed = phases_nine::FillSingleCandidates(grid, error, out);
+        placed = phases::nine_by_nine::FillSingleCandidates(grid, error, out);
     }
     return {placed, error, testing::internal::GetCapturedStdout()};
 }
 
 TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
     SetBlockShape(3, 3);
-    const BlockShape shape{9, 3, 3};
+    const GridShape shape{9, 3, 3};
     std::mt19937 random(1905U);
     std::uniform_real_distribution<double> share(0.02, 0.85);
     std::uniform_int_distribution<int> overwritten(0, 2);
@@ -59,7 +59,7 @@ TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
         }
         Cells actual = expected;
         const std::string start = RowsOf(expected, 9);
-        std::optional<phases_nine::Grid> grid(std::in_place, actual.data());
+        std::optional<phases::nine_by_nine::BandGrid> grid(std::in_place, actual.data());
         for (int round = 0; round < kRounds; ++round) {
             const PhaseOneCall want = ReferencePhaseOne(expected);
             const PhaseOneCall got = NinePhaseOne(*grid);
@@ -68,10 +68,10 @@ TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
             ASSERT_EQ(got.printed, want.printed) << start;
             ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << start;
             const bool wantSecond = ReferenceSecondPass(expected.data(), 9);
-            ASSERT_EQ(phases_nine::FillSolePlaces(*grid), wantSecond) << start;
+            ASSERT_EQ(phases::nine_by_nine::FillSolePlaces(*grid), wantSecond) << start;
             ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << start;
             const bool wantThird = ReferenceThirdPass(expected.data(), 9);
-            ASSERT_EQ(phases_nine::FillLastEmptyCells(*grid), wantThird) << start;
+            ASSERT_EQ(phases::nine_by_nine::FillLastEmptyCells(*grid), wantThird) << start;
             ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << start;
             ASSERT_EQ(grid->Filled(), RowsOf(actual, 9).find_first_of("0.") == std::string::npos);
             placements[0] += want.placed ? 1 : 0;

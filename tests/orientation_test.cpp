@@ -18,7 +18,7 @@ namespace {
 
 // A puzzle with one solution, `solved`: cells emptied in random order while one solution is
 // left, until `share` of them are empty or none can be.
-Cells UniquePuzzle(const Cells& solved, const BlockShape& shape, double share,
+Cells UniquePuzzle(const Cells& solved, const GridShape& shape, double share,
                    std::mt19937& random) {
     const int cells = shape.size * shape.size;
     std::vector<int> order(static_cast<std::size_t>(cells));
@@ -40,10 +40,10 @@ Cells UniquePuzzle(const Cells& solved, const BlockShape& shape, double share,
     return puzzle;
 }
 
-class OrientationOf : public testing::TestWithParam<BlockShape> {};
+class OrientationOf : public testing::TestWithParam<GridShape> {};
 
 TEST_P(OrientationOf, UniquePuzzleSolvedRewrittenMapsBackToItsSolution) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     std::mt19937 random(static_cast<unsigned>(shape.size * 10 + shape.x));
     const double share = shape.size == 16 ? 0.5 : 0.8;
     for (int round = 0; round < 4; ++round) {
@@ -66,7 +66,7 @@ TEST_P(OrientationOf, UniquePuzzleSolvedRewrittenMapsBackToItsSolution) {
 }
 
 TEST_P(OrientationOf, LinesStayInTheirBandsAndStacks) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     int transposed = 0;
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
         const grid::Orientation o = grid::RandomOrientation(shape.size, shape.x, shape.y, seed);
@@ -96,7 +96,7 @@ TEST_P(OrientationOf, LinesStayInTheirBandsAndStacks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShape, OrientationOf, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryShape, OrientationOf, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace

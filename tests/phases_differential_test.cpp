@@ -9,10 +9,10 @@
 
 #include "random_grids.h"
 #include "reference_phases.h"
-#include "strategies/first_pass.h"
-#include "strategies/phase_grid.h"
-#include "strategies/second_pass.h"
-#include "strategies/third_pass.h"
+#include "strategies/phases/first_pass.h"
+#include "strategies/phases/phase_grid.h"
+#include "strategies/phases/second_pass.h"
+#include "strategies/phases/third_pass.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ PhaseOneCall CallPhaseOne(FirstPassFunction firstPass, Cells& cells, int size) {
     return {placed, error, testing::internal::GetCapturedStdout()};
 }
 
-class PhasesAgreeWithReference : public testing::TestWithParam<BlockShape> {};
+class PhasesAgreeWithReference : public testing::TestWithParam<GridShape> {};
 
 TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     const int size = shape.size;
     SetBlockShape(shape.x, shape.y);
     std::mt19937 random(7U + static_cast<unsigned>(size * 100 + shape.x));
@@ -71,16 +71,16 @@ TEST_P(PhasesAgreeWithReference, GridResultAndMessages) {
     EXPECT_GT(messages, kGrids / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesAgreeWithReference, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 // The solve loop keeps one PhaseGrid while the phases run: its bit sets and notes must stay true
 // through every phase, and a new one must start from cells written by something else (the
 // search, in the loop).
-class PhasesOnOneGrid : public testing::TestWithParam<BlockShape> {};
+class PhasesOnOneGrid : public testing::TestWithParam<GridShape> {};
 
 TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
-    const BlockShape shape = GetParam();
+    const GridShape shape = GetParam();
     const int size = shape.size;
     SetBlockShape(shape.x, shape.y);
     std::mt19937 random(11U + static_cast<unsigned>(size * 100 + shape.x));
@@ -129,7 +129,7 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
     EXPECT_GT(thirdPlacements, kGrids / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesOnOneGrid, testing::ValuesIn(kBlockShapes),
+INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesOnOneGrid, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace

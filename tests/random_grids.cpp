@@ -25,7 +25,7 @@ std::vector<int> ShuffledLines(int groups, int width, std::mt19937& random) {
 
 }  // namespace
 
-Cells RandomSolvedGrid(const BlockShape& shape, std::mt19937& random) {
+Cells RandomSolvedGrid(const GridShape& shape, std::mt19937& random) {
     const int size = shape.size;
     std::vector<int> numbers(size);
     std::iota(numbers.begin(), numbers.end(), 1);

@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr unsigned kRunSecondsLimit = 60;
 
-}  // namespace
-
-ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory) {
+// Runs `program`; as `uid` and `gid` when `identity` is true.
+ProgramRun Run(const std::string& program, const std::vector<std::string>& args,
+               const std::string& directory, bool identity, uid_t uid, gid_t gid) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
         throw std::runtime_error("pipe failed");
@@ -31,18 +32,21 @@ ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& di
         if (chdir(directory.c_str()) != 0) {
             _exit(127);
         }
+        if (identity && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+            _exit(126);
+        }
         // A run that hangs is ended by the alarm, which survives exec, and so fails its test
         // instead of stalling the suite.
         alarm(kRunSecondsLimit);
         std::vector<char*> argv;
-        std::string program = SUDOKU_EXECUTABLE;
-        argv.push_back(program.data());
+        std::string path = program;
+        argv.push_back(path.data());
         std::vector<std::string> copies = args;
         for (std::string& arg : copies) {
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     close(pipeEnds[1]);
@@ -57,6 +61,17 @@ ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& di
     waitpid(child, &status, 0);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory) {
+    return Run(SUDOKU_EXECUTABLE, args, directory, false, 0, 0);
+}
+
+ProgramRun RunProgramAs(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& directory, unsigned uid, unsigned gid) {
+    return Run(program, args, directory, true, uid, gid);
 }
 
 TempDir::TempDir() {

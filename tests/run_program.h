@@ -12,6 +12,12 @@ struct ProgramRun {
 // Runs sudoku with `args` in the working directory `directory`.
 ProgramRun RunSudoku(const std::vector<std::string>& args, const std::string& directory);
 
+// Runs the program at `program` the same way, as the user `uid` in the group `gid`: for tests
+// run as root that need permissions to count. The exit status is 126 when the process could not
+// take that identity.
+ProgramRun RunProgramAs(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& directory, unsigned uid, unsigned gid);
+
 // A fresh directory under the system's temporary folder, removed with the object.
 class TempDir {
   public:

@@ -75,7 +75,7 @@ const Search kSearches[] = {
 
 // Compares the search with the reference on kGridsPerVariant grids of every variant, drawn from
 // the seed.
-void CompareOnRandomGrids(const BlockShape& shape, const Search& search, unsigned seed) {
+void CompareOnRandomGrids(const GridShape& shape, const Search& search, unsigned seed) {
     const int size = shape.size;
     SetBlockShape(shape.x, shape.y);
     std::mt19937 random(seed);
@@ -127,7 +127,7 @@ void CompareOnRandomGrids(const BlockShape& shape, const Search& search, unsigne
     }
 }
 
-class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<BlockShape, Search>> {};
+class SearchAgreesWithReference : public testing::TestWithParam<std::tuple<GridShape, Search>> {};
 
 TEST_P(SearchAgreesWithReference, ResultAndGrid) {
     const auto [shape, search] = GetParam();
@@ -136,7 +136,7 @@ TEST_P(SearchAgreesWithReference, ResultAndGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, SearchAgreesWithReference,
-                         testing::Combine(testing::ValuesIn(kBlockShapes),
+                         testing::Combine(testing::ValuesIn(kGridShapes),
                                           testing::ValuesIn(kSearches)),
                          [](const auto& info) {
                              return ShapeName(std::get<0>(info.param)) + "_" +
@@ -164,7 +164,7 @@ class NineByNineAgreesWithReference : public testing::TestWithParam<std::tuple<S
 
 TEST_P(NineByNineAgreesWithReference, ResultAndGrid) {
     const auto [search, seed] = GetParam();
-    CompareOnRandomGrids(BlockShape{9, 3, 3}, search, seed);
+    CompareOnRandomGrids(GridShape{9, 3, 3}, search, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(MoreSeeds, NineByNineAgreesWithReference,

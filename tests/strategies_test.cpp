@@ -5,9 +5,9 @@
 #include <string>
 
 #include "strategies/brute_force_recursive.h"
-#include "strategies/first_pass.h"
-#include "strategies/second_pass.h"
-#include "strategies/third_pass.h"
+#include "strategies/phases/first_pass.h"
+#include "strategies/phases/second_pass.h"
+#include "strategies/phases/third_pass.h"
 #include "test_grids.h"
 
 namespace {

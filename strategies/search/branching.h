@@ -6,7 +6,7 @@
 //       int FirstOpenCell(const Board&) const;      // kNoCell when every cell is placed
 //       Branch CountBranch(const Board&) const;  // cell kNoCell when every cell is placed
 //       bool IsOpen(const Board&, int cell) const;
-//       Mask CandidatesOf(const Board&, int cell) const;  // bit k for the number k + 1
+//       NumberSet CandidatesOf(const Board&, int cell) const;  // bit k for the number k + 1
 //       bool Place(Board&, int cell, int k) const;  // give the cell k + 1, then propagate
 //       bool Drop(Board&, int cell, int k) const;   // take k + 1 from it, then propagate
 //       void Copy(Board& to, const Board& from) const;
@@ -20,19 +20,9 @@
 #include <bit>
 
 #include "strategies/bits.h"
+#include "strategies/search/board_types.h"
 
 namespace search {
-
-inline constexpr int kNoCell = -1;
-
-enum class Outcome { kFound, kNone, kGaveUp };
-
-// Where the count branches: some of the candidates of an open cell, tried one after the other
-// before the count chooses again on the board without them.
-struct Branch {
-    int cell;
-    Mask numbers;
-};
 
 // Work done by the searches of the calling thread, for the benchmark's counters: each try of a
 // number in a cell is a branch. Per thread, so that threads searching at once do not share it.
@@ -108,7 +98,7 @@ bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, 
         }
         // The completions are those with a tried number in the cell and those of the board
         // without them, on which the count chooses again.
-        Mask left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
+        NumberSet left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
         do {
             const int k = std::countr_zero(left);
             if (--budget.left < 0) {

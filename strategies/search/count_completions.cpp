@@ -25,7 +25,7 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
     // does not settle the SAT solver counts, from the board of any shape.
     long budget = CountBudgetFor(size);
     if (size == 9 && blockX == 3) {
-        const long count = nine::CountGridCompletions(puzzle, limit, budget, budget);
+        const long count = nine_by_nine::CountGridCompletions(puzzle, limit, budget, budget);
         if (count >= 0) {
             return count;
         }

@@ -35,7 +35,7 @@ bool FindNineByNine(const int* puzzle, long searchBudget,
     }
     // Written in full before it is read.
     std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
-    const Outcome outcome = nine::CompleteGrid(puzzle, searchBudget, nine);
+    const Outcome outcome = nine_by_nine::CompleteGrid(puzzle, searchBudget, nine);
     if (outcome == Outcome::kGaveUp) {
         return any_shape::CompleteGrid(puzzle, *any_shape::LayoutFor(9, 3, 3), 0, numbers);
     }

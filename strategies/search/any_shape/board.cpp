@@ -32,7 +32,7 @@ struct Propagation {
     // removal leaves one possibility is too irregular to predict. `top` is the count of
     // pending items; Assign keeps it in a local, so that the pushes of its many removals do
     // not wait on each other through memory.
-    void PushIf(Mask m, int item, int& top) {
+    void PushIf(std::uint32_t m, int item, int& top) {
         pending.items[top] = static_cast<std::uint16_t>(item);
         top += static_cast<int>((m & (m - 1)) == 0);
     }
@@ -75,7 +75,7 @@ struct Propagation {
     // given it, and from their places in the units they do not share with that cell: kRow,
     // kCol and kBlock say which. The shared units' places are written by Assign.
     template <bool kRow, bool kCol, bool kBlock>
-    bool EliminateFromPeers(int unit, Mask slots, int k, int& top) {
+    bool EliminateFromPeers(int unit, SlotSet slots, int k, int& top) {
         for (; slots != 0; slots = ClearLowBit(slots)) {
             const int peer = layout.unitCells[unit][LowNumber(slots) - 1];
             if (board.value[peer] != 0 || !RemoveCandidate(peer, k, top) ||
@@ -89,10 +89,10 @@ struct Propagation {
     }
 
     bool Assign(int cell, int k, int& top) {
-        const Mask bit = 1U << k;
+        const NumberSet bit = 1U << k;
         board.value[cell] = static_cast<std::uint8_t>(k + 1);
         --board.open;
-        Mask other = board.candidates[cell] & ~bit;
+        NumberSet other = board.candidates[cell] & ~bit;
         board.candidates[cell] = static_cast<std::uint16_t>(bit);
         for (; other != 0; other = ClearLowBit(other)) {
             if (!RemovePlaces(cell, LowNumber(other) - 1, top)) {
@@ -108,15 +108,15 @@ struct Propagation {
         const auto& units = layout.cellUnits[cell];
         const auto& shared = layout.sharedSlots[cell];
         const auto places = [&](int i) {
-            return Mask{board.places[layout.placeBase[cell][i] + k]};
+            return SlotSet{board.places[layout.placeBase[cell][i] + k]};
         };
-        const Mask inRow = places(0) & ~Mask{layout.slotBit[cell][0]};
-        const Mask inCol = places(1) & ~Mask{layout.slotBit[cell][1]};
-        const Mask inBlock = places(2) & ~Mask{shared[2]};
+        const SlotSet inRow = places(0) & ~SlotSet{layout.slotBit[cell][0]};
+        const SlotSet inCol = places(1) & ~SlotSet{layout.slotBit[cell][1]};
+        const SlotSet inBlock = places(2) & ~SlotSet{shared[2]};
         if (!EliminateFromPeers<false, true, false>(units[0], inRow & shared[0], k, top) ||
-            !EliminateFromPeers<false, true, true>(units[0], inRow & ~Mask{shared[0]}, k, top) ||
+            !EliminateFromPeers<false, true, true>(units[0], inRow & ~SlotSet{shared[0]}, k, top) ||
             !EliminateFromPeers<true, false, false>(units[1], inCol & shared[1], k, top) ||
-            !EliminateFromPeers<true, false, true>(units[1], inCol & ~Mask{shared[1]}, k, top) ||
+            !EliminateFromPeers<true, false, true>(units[1], inCol & ~SlotSet{shared[1]}, k, top) ||
             !EliminateFromPeers<true, true, false>(units[2], inBlock, k, top)) {
             return false;
         }
@@ -127,7 +127,7 @@ struct Propagation {
     }
 
     // Removes number k + 1 from the cells at `slots` of a unit, which must all be open.
-    bool EliminateAt(int unit, Mask slots, int k) {
+    bool EliminateAt(int unit, SlotSet slots, int k) {
         for (; slots != 0; slots = ClearLowBit(slots)) {
             const int cell = layout.unitCells[unit][LowNumber(slots) - 1];
             if (board.value[cell] != 0 || !Eliminate(cell, k)) {
@@ -148,22 +148,22 @@ struct Propagation {
             // Numbers confined to the meeting in one unit but not in the other: missing from the
             // candidates of the rest of exactly one of them. A placed cell keeps its number as
             // its candidate, so a number is missing there exactly when it has no place there.
-            Mask blockNumbers = 0;
+            NumberSet blockNumbers = 0;
             for (int n = 0; n < x.blockRestCount; ++n) {
                 blockNumbers |= board.candidates[x.blockRest[n]];
             }
-            Mask lineNumbers = 0;
+            NumberSet lineNumbers = 0;
             for (int n = 0; n < x.lineRestCount; ++n) {
                 lineNumbers |= board.candidates[x.lineRest[n]];
             }
-            Mask act = (blockNumbers ^ lineNumbers) & AllNumbers(size);
+            NumberSet act = (blockNumbers ^ lineNumbers) & AllNumbers(size);
             if (act == 0) {
                 continue;
             }
             for (; act != 0; act = ClearLowBit(act)) {
                 const int k = LowNumber(act) - 1;
-                const Mask blockRest = inBlock[k] & ~Mask{x.blockSlots};
-                const Mask lineRest = inLine[k] & ~Mask{x.lineSlots};
+                const SlotSet blockRest = inBlock[k] & ~SlotSet{x.blockSlots};
+                const SlotSet lineRest = inLine[k] & ~SlotSet{x.lineSlots};
                 if (blockRest == 0 ? !EliminateAt(x.line, lineRest, k)
                                    : !EliminateAt(x.block, blockRest, k)) {
                     return false;
@@ -215,7 +215,8 @@ namespace {
 // For every unit, the numbers its filled cells hold; false when a filled cell holds a value
 // above the size or a number that another cell of one of its units holds, so that no
 // completion passes the full check.
-bool PresentNumbers(const Layout& layout, const int* puzzle, std::array<Mask, kMaxUnits>& present) {
+bool PresentNumbers(const Layout& layout, const int* puzzle,
+                    std::array<NumberSet, kMaxUnits>& present) {
     for (int cell = 0; cell < layout.cells; ++cell) {
         const int value = puzzle[cell];
         if (value <= 0) {
@@ -235,14 +236,14 @@ bool PresentNumbers(const Layout& layout, const int* puzzle, std::array<Mask, kM
 }
 
 // Adds the numbers of `m` to the places of the cell in its three units, in one pass.
-void AddPlaces(Board& board, const Layout& layout, int cell, Mask m) {
+void AddPlaces(Board& board, const Layout& layout, int cell, NumberSet m) {
     std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
     std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
     std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
     const std::uint16_t s0 = layout.slotBit[cell][0];
     const std::uint16_t s1 = layout.slotBit[cell][1];
     const std::uint16_t s2 = layout.slotBit[cell][2];
-    for (Mask left = m; left != 0; left = ClearLowBit(left)) {
+    for (NumberSet left = m; left != 0; left = ClearLowBit(left)) {
         const int k = LowNumber(left) - 1;
         p0[k] = static_cast<std::uint16_t>(p0[k] | s0);
         p1[k] = static_cast<std::uint16_t>(p1[k] | s1);
@@ -253,15 +254,15 @@ void AddPlaces(Board& board, const Layout& layout, int cell, Mask m) {
 // Every cell's value, candidates and places; an open cell with one candidate is pushed. False
 // at an open cell without candidates.
 bool SetCells(Propagation& propagation, const int* puzzle,
-              const std::array<Mask, kMaxUnits>& present) {
+              const std::array<NumberSet, kMaxUnits>& present) {
     Board& board = propagation.board;
     const Layout& layout = propagation.layout;
-    const Mask all = AllNumbers(layout.size);
+    const NumberSet all = AllNumbers(layout.size);
     std::fill_n(board.places.begin(), layout.units * layout.size, 0);
     board.open = 0;
     for (int cell = 0; cell < layout.cells; ++cell) {
         const auto& units = layout.cellUnits[cell];
-        Mask m = 0;
+        NumberSet m = 0;
         if (puzzle[cell] > 0) {
             board.value[cell] = static_cast<std::uint8_t>(puzzle[cell]);
             m = NumberBit(puzzle[cell]);
@@ -285,21 +286,21 @@ bool SetCells(Propagation& propagation, const int* puzzle,
 // Pushes the numbers with one place in a unit, counted over the unit's cells at once rather
 // than number by number. A number the unit already holds has its filled cell as its only place.
 // False when a unit has no place for a number.
-bool PushSinglePlaces(Propagation& propagation, const std::array<Mask, kMaxUnits>& present) {
+bool PushSinglePlaces(Propagation& propagation, const std::array<NumberSet, kMaxUnits>& present) {
     const Board& board = propagation.board;
     const Layout& layout = propagation.layout;
     for (int unit = 0; unit < layout.units; ++unit) {
-        Mask once = 0;
-        Mask twice = 0;
+        NumberSet once = 0;
+        NumberSet twice = 0;
         for (int slot = 0; slot < layout.size; ++slot) {
-            const Mask m = board.candidates[layout.unitCells[unit][slot]];
+            const NumberSet m = board.candidates[layout.unitCells[unit][slot]];
             twice |= once & m;
             once |= m;
         }
         if (once != AllNumbers(layout.size)) {
             return false;
         }
-        for (Mask single = once & ~twice & ~present[unit]; single != 0;
+        for (NumberSet single = once & ~twice & ~present[unit]; single != 0;
              single = ClearLowBit(single)) {
             propagation.PushSinglePlace(unit, LowNumber(single) - 1);
         }
@@ -310,15 +311,15 @@ bool PushSinglePlaces(Propagation& propagation, const std::array<Mask, kMaxUnits
 }  // namespace
 
 bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
-    std::array<Mask, kMaxUnits> present{};
+    std::array<NumberSet, kMaxUnits> present{};
     Propagation propagation{board, layout};
     return PresentNumbers(layout, puzzle, present) && SetCells(propagation, puzzle, present) &&
            PushSinglePlaces(propagation, present) && propagation.Run();
 }
 
-bool Restrict(Board& board, const Layout& layout, int cell, Mask keep) {
+bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep) {
     Propagation propagation{board, layout};
-    for (Mask drop = board.candidates[cell] & ~keep; drop != 0; drop = ClearLowBit(drop)) {
+    for (NumberSet drop = board.candidates[cell] & ~keep; drop != 0; drop = ClearLowBit(drop)) {
         if (!propagation.Eliminate(cell, LowNumber(drop) - 1)) {
             return false;
         }

@@ -35,7 +35,7 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 // down to one candidate, or a number down to one place in a unit, gets that number. Only
 // numbers that no completion of the board can hold are removed, so the completions stay the
 // same. False when the board has no completion left.
-bool Restrict(Board& board, const Layout& layout, int cell, Mask keep);
+bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep);
 
 // Where a number's places in a block all lie in one row or column, no other cell of that line
 // can hold it, and the other way round: one sweep over every block's meeting with a row or a

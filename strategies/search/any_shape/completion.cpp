@@ -4,6 +4,7 @@
 #include <array>
 
 #include "strategies/search/any_shape/sat_completion.h"
+#include "strategies/search/branching.h"
 
 namespace search::any_shape {
 namespace {
@@ -56,14 +57,14 @@ class Engine {
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) {
         return board.value[cell] == 0;
     }
-    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
+    [[nodiscard]] static NumberSet CandidatesOf(const Board& board, int cell) {
         return board.candidates[cell];
     }
     bool Place(Board& board, int cell, int k) const {
-        return Restrict(board, layout_, cell, Mask{1} << k);
+        return Restrict(board, layout_, cell, NumberSet{1} << k);
     }
     bool Drop(Board& board, int cell, int k) const {
-        return Restrict(board, layout_, cell, ~(Mask{1} << k));
+        return Restrict(board, layout_, cell, ~(NumberSet{1} << k));
     }
     void Copy(Board& to, const Board& from) const { CopyBoard(to, from, layout_); }
 
@@ -72,10 +73,9 @@ class Engine {
 };
 
 // Up to 12 x 12, 100 branches in cell order and then the count to two, as on the 9 x 9 board
-// (a 25th of the budget when that is less): on the 12 x 12 collections 1.1-1.15 times as fast as
-// the cell order alone, the slowest puzzle in 0.2-0.35 ms instead of 0.5-0.55. On 16 x 16 grids
-// the cell order alone: there the count spent the budget on the hard puzzles before the SAT
-// solver took over, and both the mean and the slowest puzzle were worse (8.3 ms became 11.6).
+// (a 25th of the budget when that is less), which is faster than the cell order alone there. On
+// 16 x 16 grids the cell order alone: there the count would spend the budget on the hard puzzles
+// before the SAT solver takes over (the measurement log has the figures).
 Outcome SearchBoard(Board& board, const Layout& layout, long budget) {
     constexpr long kCellOrderFirst = 100;
     const long cellOrderFirst = layout.size <= 12 ? std::min(kCellOrderFirst, budget / 25) : budget;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "strategies/search/any_shape/board.h"
-#include "strategies/search/branching.h"
 
 namespace search::any_shape {
 

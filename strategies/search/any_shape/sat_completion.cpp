@@ -44,7 +44,7 @@ void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, V
             continue;
         }
         int n = 0;
-        for (Mask m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
+        for (NumberSet m = board.candidates[cell]; m != 0; m = ClearLowBit(m)) {
             const int id = ++vars.count;
             vars.id[cell][LowNumber(m) - 1] = id;
             lits[n++] = id;
@@ -88,9 +88,8 @@ void ReadModel(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
 }
 
 // Lets the solver's first decision on each open cell be its smallest candidate, so that its
-// models start near the smallest completion. Measured on nearly empty 16 x 16 grids with partial
-// rows: without hints one took a second, with every decision starting at false another did;
-// with these hints both settle in tens of milliseconds. Hints steer the search, not the answer.
+// models start near the smallest completion: nearly empty 16 x 16 grids with partial rows then
+// settle in tens of milliseconds, not seconds. Hints steer the search, not the answer.
 void PreferSmallestNumbers(CaDiCaL::Solver& solver, const Layout& layout, const Variables& vars) {
     for (int cell = 0; cell < layout.cells; ++cell) {
         for (int k = 0; k < layout.size; ++k) {

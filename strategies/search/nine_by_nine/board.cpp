@@ -7,13 +7,13 @@
 #include "strategies/search/nine_by_nine/locked_candidates.h"
 #include "strategies/search/nine_by_nine/single_places.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 // Every cell that shares a unit with a cell of `cells`, those cells included when they see each
 // other.
-Cells PeersOf(Cells cells) {
-    Cells peers{};
+CellSet PeersOf(CellSet cells) {
+    CellSet peers{};
     for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
         peers = peers | kPeersOfLowBit[std::countr_zero(m)];
     }
@@ -24,10 +24,10 @@ Cells PeersOf(Cells cells) {
 }
 
 // Takes one from the candidate counts of the cells of `lost`, which must all have one to lose.
-void Uncount(Board& board, Cells lost) {
-    Cells borrow = lost;
-    for (Cells& bit : board.count) {
-        const Cells was = bit;
+void Uncount(Board& board, CellSet lost) {
+    CellSet borrow = lost;
+    for (CellSet& bit : board.count) {
+        const CellSet was = bit;
         bit = {was.low ^ borrow.low, was.high ^ borrow.high};
         borrow = Without(borrow, was);
     }
@@ -36,9 +36,9 @@ void Uncount(Board& board, Cells lost) {
 // Takes the number k + 1 from the peers of the open cells of `cells`, which are to get it, and
 // returns in `lost` the peers that had it. False when two of the cells share a unit, or one of
 // them can no longer hold the number: then no completion gives them all the number.
-[[gnu::always_inline]] inline bool ClearPeers(Board& board, int k, Cells cells, Cells& lost) {
-    const Cells peers = PeersOf(cells);
-    Cells& own = board.places[k];
+[[gnu::always_inline]] inline bool ClearPeers(Board& board, int k, CellSet cells, CellSet& lost) {
+    const CellSet peers = PeersOf(cells);
+    CellSet& own = board.places[k];
     if (Any(cells & peers) || Any(Without(cells, own))) {
         return false;
     }
@@ -50,8 +50,8 @@ void Uncount(Board& board, Cells lost) {
 
 // Gives every open cell of `cells`, which must hold no other candidate, the number k + 1 and
 // takes that number from their peers, all at once; false as for ClearPeers.
-bool AssignOnly(Board& board, int k, Cells cells) {
-    Cells lost{};
+bool AssignOnly(Board& board, int k, CellSet cells) {
+    CellSet lost{};
     if (!ClearPeers(board, k, cells, lost)) {
         return false;
     }
@@ -62,15 +62,15 @@ bool AssignOnly(Board& board, int k, Cells cells) {
 }
 
 // The same for open cells that may hold other candidates, which they lose.
-bool AssignAll(Board& board, int k, Cells cells) {
-    Cells lost{};
+bool AssignAll(Board& board, int k, CellSet cells) {
+    CellSet lost{};
     if (!ClearPeers(board, k, cells, lost)) {
         return false;
     }
     // The other numbers of the cells lose them; the cells' own number changes only by `lost`.
     std::uint32_t others = 0;
     for (int n = 0; n < 9; ++n) {
-        Cells& p = board.places[n];
+        CellSet& p = board.places[n];
         others |= static_cast<std::uint32_t>(Any(p & cells)) << n;
         p = Without(p, cells);
     }
@@ -84,11 +84,11 @@ bool AssignAll(Board& board, int k, Cells cells) {
 // Gives every open cell left with one candidate its number. False at a cell without candidates.
 bool PlaceNakedSingles(Board& board, bool& placed) {
     const auto& c = board.count;
-    const Cells many = c[1] | c[2] | c[3];
+    const CellSet many = c[1] | c[2] | c[3];
     if (Any(Without(board.open, c[0] | many))) {
         return false;
     }
-    const Cells single = Without(board.open & c[0], many);
+    const CellSet single = Without(board.open & c[0], many);
     placed = Any(single);
     if (!placed) {
         return true;
@@ -118,7 +118,7 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
     board.changed = 0;
     for (; look != 0; look &= look - 1) {
         const int k = std::countr_zero(look);
-        Cells single{};
+        CellSet single{};
         if (!SinglePlaces(board.places[k], single)) {
             return false;
         }
@@ -137,8 +137,8 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
 }
 
 // Takes `rest` from the places of number k + 1.
-void Remove(Board& board, int k, Cells rest) {
-    Cells& p = board.places[k];
+void Remove(Board& board, int k, CellSet rest) {
+    CellSet& p = board.places[k];
     Uncount(board, p & rest);
     board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
     p = Without(p, rest);
@@ -152,7 +152,7 @@ bool RemoveLockedCandidates(Board& board) {
     bool removed = false;
     for (; look != 0; look &= look - 1) {
         const int k = std::countr_zero(look);
-        const Cells out = LockedOut(board.places[k]);
+        const CellSet out = LockedOut(board.places[k]);
         if (Any(out)) {
             removed = true;
             Remove(board, k, out);
@@ -196,20 +196,20 @@ struct UsedUnits {
 };
 
 // The cells of a band in the rows, or in the blocks, of a 3-bit set.
-constexpr std::array<Band, 8> kRowsOfBand = [] {
-    std::array<Band, 8> rows{};
+constexpr std::array<BandCells, 8> kRowsOfBand = [] {
+    std::array<BandCells, 8> rows{};
     for (unsigned set = 0; set < 8; ++set) {
         for (int i = 0; i < 3; ++i) {
-            rows[set] |= ((set >> i) & 1U) != 0 ? Band{0x1FF} << (9 * i) : 0;
+            rows[set] |= ((set >> i) & 1U) != 0 ? kRowCells << (9 * i) : 0;
         }
     }
     return rows;
 }();
-constexpr std::array<Band, 8> kBlocksOfBand = [] {
-    std::array<Band, 8> blocks{};
+constexpr std::array<BandCells, 8> kBlocksOfBand = [] {
+    std::array<BandCells, 8> blocks{};
     for (unsigned set = 0; set < 8; ++set) {
         for (int i = 0; i < 3; ++i) {
-            blocks[set] |= ((set >> i) & 1U) != 0 ? (Band{7} << (3 * i)) * kEveryRow : 0;
+            blocks[set] |= ((set >> i) & 1U) != 0 ? kBlockCells << (3 * i) : 0;
         }
     }
     return blocks;
@@ -217,11 +217,11 @@ constexpr std::array<Band, 8> kBlocksOfBand = [] {
 
 // The cells of the grid in a row, a column and a block free of the number: its places before
 // any inference.
-Cells FreeCells(const UsedUnits& used, int k) {
+CellSet FreeCells(const UsedUnits& used, int k) {
     const std::uint32_t rows = ~used.rows[k];
     const std::uint32_t blocks = ~used.blocks[k];
-    const Band columns = (~used.columns[k] & 0x1FFU) * kEveryRow;
-    std::array<Band, 3> bands{};
+    const BandCells columns = (~used.columns[k] & 0x1FFU) * kColumnCells;
+    std::array<BandCells, 3> bands{};
     for (int b = 0; b < 3; ++b) {
         bands[b] =
             kRowsOfBand[(rows >> (3 * b)) & 7U] & kBlocksOfBand[(blocks >> (3 * b)) & 7U] & columns;
@@ -231,7 +231,7 @@ Cells FreeCells(const UsedUnits& used, int k) {
 
 // Per cell: the cell as a set, and its row, column and block.
 struct CellUnits {
-    Cells set;
+    CellSet set;
     int row;
     int column;
     int block;
@@ -241,20 +241,10 @@ constexpr std::array<CellUnits, 81> kCellUnits = [] {
     for (int cell = 0; cell < 81; ++cell) {
         const int r = cell / 9;
         const int c = cell % 9;
-        units[cell] = {CellSet(cell), r, c, r / 3 * 3 + c / 3};
+        units[cell] = {SingleCell(cell), r, c, r / 3 * 3 + c / 3};
     }
     return units;
 }();
-
-// Adds the cells of `cells` to the bit-sliced candidate counts.
-void Count(Board& board, Cells cells) {
-    Cells carry = cells;
-    for (Cells& bit : board.count) {
-        const Cells was = bit;
-        bit = {was.low ^ carry.low, was.high ^ carry.high};
-        carry = was & carry;
-    }
-}
 
 }  // namespace
 
@@ -262,8 +252,8 @@ bool LoadBoard(Board& board, const int* puzzle) {
     // Every number's places straight from the units that hold it, instead of taking the number
     // from the peers of each given cell in turn.
     UsedUnits used{};
-    std::array<Cells, 9> given{};
-    Cells filled{};
+    std::array<CellSet, 9> given{};
+    CellSet filled{};
     for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] <= 0) {
             continue;
@@ -284,8 +274,8 @@ bool LoadBoard(Board& board, const int* puzzle) {
     board.open = Without(kAllCells, filled);
     board.count = {};
     for (int k = 0; k < 9; ++k) {
-        const Cells free = FreeCells(used, k) & board.open;
-        Count(board, free);
+        const CellSet free = FreeCells(used, k) & board.open;
+        AddToBitSlicedCounts(board.count, free);
         board.places[k] = free | given[k];
     }
     board.changed = 0x1FF;
@@ -294,11 +284,11 @@ bool LoadBoard(Board& board, const int* puzzle) {
 }
 
 bool Place(Board& board, int cell, int k) {
-    return AssignAll(board, k, CellSet(cell)) && Propagate(board);
+    return AssignAll(board, k, SingleCell(cell)) && Propagate(board);
 }
 
 bool Drop(Board& board, int cell, int k) {
-    Remove(board, k, CellSet(cell));
+    Remove(board, k, SingleCell(cell));
     return Propagate(board);
 }
 
@@ -308,11 +298,9 @@ int FirstOpenCell(const Board& board) {
 
 namespace {
 
-// The first cell of a non-empty set with the most open peers. Measured for the count to two on
-// the cells with two candidates (before MostLinkedCell): branching where most open cells see the
-// choice makes the tree smallest (forum 1905: 106 branches per puzzle against 170 for the first
-// such cell, 125 for the one with the most such peers, 213 for the fewest open peers).
-int MostSeenCell(const Board& board, Cells cells) {
+// The first cell of a non-empty set with the most open peers: branching where most open cells
+// see the choice makes the count's tree smallest (the measurement log has the figures).
+int MostSeenCell(const Board& board, CellSet cells) {
     int best = 81;
     int most = -1;
     for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
@@ -333,10 +321,9 @@ int MostSeenCell(const Board& board, Cells cells) {
 // The first cell of `two`, the open cells with two candidates, with the most open peers plus
 // the most peers in `two` that share a candidate with it (each shared candidate counted): a
 // choice that leaves such peers one candidate in one branch or the other settles more cells
-// in both. Measured against the open peers alone: forum 1905 75.6 branches a puzzle instead of
-// 80.1, forum 1106 46.9 instead of 50.9, magictour 12.0 instead of 12.3, the largest trees
-// smaller; weighing the open peers two or three times, or the shared peers twice, did worse.
-int MostLinkedCell(const Board& board, Cells two) {
+// in both. It makes smaller trees than the open peers alone, and than other weights of the two
+// (the measurement log has the figures).
+int MostLinkedCell(const Board& board, CellSet two) {
     if (HasOneCell(two)) {
         return FirstCell(two);
     }
@@ -344,28 +331,20 @@ int MostLinkedCell(const Board& board, Cells two) {
     // three sets: a cell linked to another through a number is that one's link through it too,
     // so each cell's linked peers are added to all of them at once. A count above seven, which
     // is rare, wraps around: it only steers the choice of the branch.
-    std::array<Cells, 3> links{};
-    const auto add = [&links](Cells peers) {
-        Cells carry = peers;
-        for (Cells& bit : links) {
-            const Cells was = bit;
-            bit = {was.low ^ carry.low, was.high ^ carry.high};
-            carry = was & carry;
-        }
-    };
+    std::array<CellSet, 3> links{};
     for (int k = 0; k < 9; ++k) {
-        const Cells linked = two & board.places[k];
+        const CellSet linked = two & board.places[k];
         if (!Any(linked) || HasOneCell(linked)) {
             continue;
         }
         for (std::uint64_t m = linked.low; m != 0; m &= m - 1) {
-            add(kPeersOfLowBit[std::countr_zero(m)] & linked);
+            AddToBitSlicedCounts(links, kPeersOfLowBit[std::countr_zero(m)] & linked);
         }
         for (std::uint64_t m = linked.high; m != 0; m &= m - 1) {
-            add(kPeersOfHighBit[std::countr_zero(m)] & linked);
+            AddToBitSlicedCounts(links, kPeersOfHighBit[std::countr_zero(m)] & linked);
         }
     }
-    const auto linksAt = [&links](std::uint64_t Cells::*word, int bit) {
+    const auto linksAt = [&links](std::uint64_t CellSet::*word, int bit) {
         int n = 0;
         for (int i = 0; i < 3; ++i) {
             n |= static_cast<int>((links[i].*word >> bit) & 1U) << i;
@@ -376,14 +355,15 @@ int MostLinkedCell(const Board& board, Cells two) {
     int most = -1;
     for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
-        const int score = CountCells(kPeersOfLowBit[bit] & board.open) + linksAt(&Cells::low, bit);
+        const int score =
+            CountCells(kPeersOfLowBit[bit] & board.open) + linksAt(&CellSet::low, bit);
         best = score > most ? CellAt(bit, false) : best;
         most = score > most ? score : most;
     }
     for (std::uint64_t m = two.high; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
         const int score =
-            CountCells(kPeersOfHighBit[bit] & board.open) + linksAt(&Cells::high, bit);
+            CountCells(kPeersOfHighBit[bit] & board.open) + linksAt(&CellSet::high, bit);
         best = score > most ? CellAt(bit, true) : best;
         most = score > most ? score : most;
     }
@@ -391,14 +371,14 @@ int MostLinkedCell(const Board& board, Cells two) {
 }
 
 // The open cells with two candidates.
-Cells TwoCandidates(const Board& board) {
+CellSet TwoCandidates(const Board& board) {
     const auto& c = board.count;
     return Without(board.open & c[1], c[0] | c[2] | c[3]);
 }
 
 // The number of candidates of an open cell, from the bit-sliced counts.
 int CandidateCount(const Board& board, int cell) {
-    const Cells one = CellSet(cell);
+    const CellSet one = SingleCell(cell);
     int n = 0;
     for (int i = 0; i < 4; ++i) {
         n |= static_cast<int>(Any(board.count[i] & one)) << i;
@@ -408,31 +388,27 @@ int CandidateCount(const Board& board, int cell) {
 
 // A number with two places in a unit, where no cell has two candidates: the pair whose two cells
 // have the fewest candidates together, among those the first whose cells the most open cells see,
-// as the number in the first of its cells; `numbers` 0 when there is none. Measured against the
-// cell with the fewest candidates: the slowest 17-clue puzzle, whose loaded board has no cell
-// with two, takes 116 branches instead of 525, forum 1106 2.7 % fewer, the other collections
-// within 0.4 % of the branches.
+// as the number in the first of its cells; `numbers` 0 when there is none. On boards without
+// such a cell it makes smaller trees than the cell with the fewest candidates.
 //
 // Only on boards with this many open cells, which only the loaded boards of 17-clue puzzles
 // have, with four to six candidates in most cells: on boards a little more settled the pair
-// chooses worse than the cell (magictour line 617 from 62 open cells: 148 branches instead of
-// 103). Measured from 55 to 64 open cells: with 63, 17-clue's largest tree is 214 branches instead
-// of 237, magictour's 103 instead of 148, forum 1106 needs 2.8 % more branches, forum 1905 0.6 %
-// fewer.
+// chooses worse than the cell. The limit was measured from 55 to 64 open cells (the
+// measurement log has the figures).
 constexpr int kOpenCellsForTwoPlaces = 63;
 
 Branch TwoPlaces(const Board& board) {
     Branch best{81, 0};
     int most = -1;
     for (int k = 0; k < 9; ++k) {
-        const Cells open = board.places[k] & board.open;
-        for (const Cells& unit : kUnits) {
-            const Cells in = open & unit;
+        const CellSet open = board.places[k] & board.open;
+        for (const CellSet& unit : kUnits) {
+            const CellSet in = open & unit;
             if (!Any(in)) {
                 continue;
             }
             const int first = FirstCell(in);
-            const Cells rest = Without(in, CellSet(first));
+            const CellSet rest = Without(in, SingleCell(first));
             if (!HasOneCell(rest)) {
                 continue;
             }
@@ -442,7 +418,7 @@ Branch TwoPlaces(const Board& board) {
                               CountCells(kPeers[second] & board.open);
             if (score > most) {
                 most = score;
-                best = {first, Mask{1} << k};
+                best = {first, NumberSet{1} << k};
             }
         }
     }
@@ -452,7 +428,7 @@ Branch TwoPlaces(const Board& board) {
 }  // namespace
 
 int FirstCellWithTwoCandidates(const Board& board) {
-    const Cells two = TwoCandidates(board);
+    const CellSet two = TwoCandidates(board);
     return Any(two) ? FirstCell(two) : FirstOpenCell(board);
 }
 
@@ -462,7 +438,7 @@ int CellsWithTwoCandidates(const Board& board) {
 
 Branch CountBranch(const Board& board) {
     // Propagation leaves no open cell with fewer than two; most often one has two.
-    const Cells two = TwoCandidates(board);
+    const CellSet two = TwoCandidates(board);
     if (Any(two)) {
         return {MostLinkedCell(board, two), AllNumbers(9)};
     }
@@ -477,7 +453,7 @@ Branch CountBranch(const Board& board) {
         }
     }
     for (int n = 3; n <= 9; ++n) {
-        Cells match = board.open;
+        CellSet match = board.open;
         for (int i = 0; i < 4; ++i) {
             match = ((n >> i) & 1) != 0 ? match & board.count[i] : Without(match, board.count[i]);
         }
@@ -488,13 +464,13 @@ Branch CountBranch(const Board& board) {
     return {FirstCell(board.open), AllNumbers(9)};  // not reached: every open cell has 2 to 9
 }
 
-Mask CandidatesOf(const Board& board, int cell) {
-    const Cells one = CellSet(cell);
-    Mask m = 0;
+NumberSet CandidatesOf(const Board& board, int cell) {
+    const CellSet one = SingleCell(cell);
+    NumberSet m = 0;
     for (int k = 0; k < 9; ++k) {
-        m |= static_cast<Mask>(Any(board.places[k] & one)) << k;
+        m |= static_cast<NumberSet>(Any(board.places[k] & one)) << k;
     }
     return m;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -6,19 +6,19 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/branching.h"
+#include "strategies/search/board_types.h"
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // Small enough to copy at every branch.
 struct Board {
     // places[k]: the cells that can hold the number k + 1; a placed cell is in the set of its own
     // number only.
-    std::array<Cells, 9> places;
-    Cells open;  // cells still without a number
+    std::array<CellSet, 9> places;
+    CellSet open;  // cells still without a number
     // Per open cell its number of candidates, bit-sliced: bit i of the count is in count[i].
-    std::array<Cells, 4> count;
+    std::array<CellSet, 4> count;
     // Bit k: the places of number k + 1 changed since they were last searched for single places.
     std::uint32_t changed;
     // Bit k: the places of number k + 1 changed since they were last searched for locked
@@ -57,6 +57,6 @@ int CellsWithTwoCandidates(const Board& board);
 Branch CountBranch(const Board& board);
 
 // The numbers an open cell can hold, or the placed cell's own number: bit k for k + 1.
-Mask CandidatesOf(const Board& board, int cell);
+NumberSet CandidatesOf(const Board& board, int cell);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -5,61 +5,61 @@
 // operations are two word operations.
 #pragma once
 
+#include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
-namespace search::nine {
+#include "strategies/band_cells.h"
 
-using Band = std::uint32_t;  // the 27 cells of a band
+namespace search::nine_by_nine {
 
-struct Cells {
+struct CellSet {
     std::uint64_t low;   // bands 0 and 1, at bits 0 and 32
     std::uint64_t high;  // band 2
 };
 
-inline constexpr Band kFullBand = (Band{1} << 27) - 1;
-
 inline constexpr int BandOf(int cell) {
     return cell / 27;
 }
-inline constexpr Band BitOf(int cell) {
-    return Band{1} << (cell % 27);
+inline constexpr BandCells BitOf(int cell) {
+    return BandCells{1} << (cell % 27);
 }
 
-inline constexpr Cells FromBands(Band b0, Band b1, Band b2) {
+inline constexpr CellSet FromBands(BandCells b0, BandCells b1, BandCells b2) {
     return {std::uint64_t{b0} | std::uint64_t{b1} << 32, std::uint64_t{b2}};
 }
-inline constexpr Cells CellSet(int cell) {
+inline constexpr CellSet SingleCell(int cell) {
     const int band = BandOf(cell);
     return FromBands(band == 0 ? BitOf(cell) : 0, band == 1 ? BitOf(cell) : 0,
                      band == 2 ? BitOf(cell) : 0);
 }
 
-inline constexpr Cells kAllCells = FromBands(kFullBand, kFullBand, kFullBand);
+inline constexpr CellSet kAllCells = FromBands(kBandCells, kBandCells, kBandCells);
 
-inline constexpr Cells operator&(Cells a, Cells b) {
+inline constexpr CellSet operator&(CellSet a, CellSet b) {
     return {a.low & b.low, a.high & b.high};
 }
-inline constexpr Cells operator|(Cells a, Cells b) {
+inline constexpr CellSet operator|(CellSet a, CellSet b) {
     return {a.low | b.low, a.high | b.high};
 }
 // The cells of `a` outside `b`.
-inline constexpr Cells Without(Cells a, Cells b) {
+inline constexpr CellSet Without(CellSet a, CellSet b) {
     return {a.low & ~b.low, a.high & ~b.high};
 }
-inline constexpr bool Any(Cells a) {
+inline constexpr bool Any(CellSet a) {
     return (a.low | a.high) != 0;
 }
-inline constexpr bool Has(Cells a, int cell) {
-    return Any(a & CellSet(cell));
+inline constexpr bool Has(CellSet a, int cell) {
+    return Any(a & SingleCell(cell));
 }
-inline constexpr bool HasOneCell(Cells a) {
+inline constexpr bool HasOneCell(CellSet a) {
     const std::uint64_t word = a.low | a.high;
     return (a.low == 0 || a.high == 0) && word != 0 && (word & (word - 1)) == 0;
 }
 // The number of cells of a set, counted without the popcount instruction, which x86-64 before
 // its second level lacks (std::popcount then calls the runtime library).
-inline constexpr int CountCells(Cells a) {
+inline constexpr int CountCells(CellSet a) {
     const auto pairs = [](std::uint64_t x) {
         x -= (x >> 1) & 0x5555555555555555U;
         x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
@@ -67,14 +67,25 @@ inline constexpr int CountCells(Cells a) {
     };
     return static_cast<int>(((pairs(a.low) + pairs(a.high)) * 0x0101010101010101U) >> 56);
 }
+// Adds one to the count of each cell of `cells`, counts kept bit-sliced: bit i of a cell's count
+// is its bit in `counts[i]`. A count past 2^N - 1 wraps around.
+template <std::size_t N>
+inline constexpr void AddToBitSlicedCounts(std::array<CellSet, N>& counts, CellSet cells) {
+    CellSet carry = cells;
+    for (CellSet& bit : counts) {
+        const CellSet was = bit;
+        bit = {was.low ^ carry.low, was.high ^ carry.high};
+        carry = was & carry;
+    }
+}
 // The cell of bit `bit` of the first word, or of the second when `inHigh`.
 inline constexpr int CellAt(int bit, bool inHigh) {
     return inHigh ? 54 + bit : (bit >> 5) * 27 + (bit & 31);
 }
 // The first cell of a non-empty set.
-inline constexpr int FirstCell(Cells a) {
+inline constexpr int FirstCell(CellSet a) {
     return a.low != 0 ? CellAt(std::countr_zero(a.low), false)
                       : CellAt(std::countr_zero(a.high), true);
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

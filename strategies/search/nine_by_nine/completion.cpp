@@ -3,27 +3,28 @@
 #include <algorithm>
 #include <bit>
 
+#include "strategies/search/branching.h"
 #include "strategies/search/nine_by_nine/board.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 struct Engine {
-    using Board = nine::Board;
+    using Board = nine_by_nine::Board;
     static int Cell(int cell) { return cell == 81 ? kNoCell : cell; }
     [[nodiscard]] static int FirstOpenCell(const Board& board) {
-        return Cell(nine::FirstOpenCell(board));
+        return Cell(nine_by_nine::FirstOpenCell(board));
     }
     [[nodiscard]] static Branch CountBranch(const Board& board) {
-        const Branch branch = nine::CountBranch(board);
+        const Branch branch = nine_by_nine::CountBranch(board);
         return {Cell(branch.cell), branch.numbers};
     }
     [[nodiscard]] static bool IsOpen(const Board& board, int cell) { return Has(board.open, cell); }
-    [[nodiscard]] static Mask CandidatesOf(const Board& board, int cell) {
-        return nine::CandidatesOf(board, cell);
+    [[nodiscard]] static NumberSet CandidatesOf(const Board& board, int cell) {
+        return nine_by_nine::CandidatesOf(board, cell);
     }
-    static bool Place(Board& board, int cell, int k) { return nine::Place(board, cell, k); }
-    static bool Drop(Board& board, int cell, int k) { return nine::Drop(board, cell, k); }
+    static bool Place(Board& board, int cell, int k) { return nine_by_nine::Place(board, cell, k); }
+    static bool Drop(Board& board, int cell, int k) { return nine_by_nine::Drop(board, cell, k); }
     static void Copy(Board& to, const Board& from) { to = from; }
 };
 
@@ -32,7 +33,7 @@ struct Engine {
 // a quarter of the count's instructions on grids with many completions.
 struct CellOrderCount : Engine {
     [[nodiscard]] static Branch CountBranch(const Board& board) {
-        return {Cell(nine::FirstCellWithTwoCandidates(board)), AllNumbers(9)};
+        return {Cell(nine_by_nine::FirstCellWithTwoCandidates(board)), AllNumbers(9)};
     }
 };
 
@@ -52,19 +53,13 @@ void ReadNumbers(const Board& board, std::array<std::uint8_t, 81>& numbers) {
 // Branches of the search in cell order before the count takes over (at most a 25th of the
 // budget, so that small budgets, as in the tests, go to the count at once). The count must
 // prove a second completion absent, which the cell order need not, but its worst case is far
-// smaller. Measured in instructions with locked candidates at every propagation, against 100:
-// with 60, forum 1905 0.996, magictour 0.97, 17-clue 0.98; with 40 or 20, forum 1905 1.05 or
-// 1.19; with 150 or 250, every collection more.
+// smaller. Fewer or more branches first cost more on some collection (the measurement log has
+// the figures).
 constexpr long kCellOrderFirst = 60;
 
 // A loaded board with this many cells of two candidates spends fewer branches in cell order
-// before the count: its count tree is small. Measured in instructions of the search against 60
-// branches everywhere (17-clue / magictour / forum 1905): with 20 branches from 3 such cells,
-// 0.962 / 0.970 / 1.002; with 10, 0.944 / 0.975 / 1.003; with 1, 0.917 / 1.04 / 1.008; with 20
-// from 2 or 4 cells, forum 1905 1.027 or 17-clue 0.969. Counting first, without the cell order,
-// from 10 such cells saved about 1 % on 17-clue but made grids with many completions (serg
-// multi-solution) 0.57 times as fast: their count meets two completions and the cell order then
-// starts over.
+// before the count: its count tree is small. The cell order still goes first: grids with many
+// completions meet two in the count, and the cell order would then start over.
 constexpr int kTwoCandidateCellsForShortCellOrder = 3;
 constexpr long kShortCellOrderFirst = 20;
 
@@ -88,9 +83,8 @@ constexpr int kOpenCellsForCountFirst = 54;
 // A loaded board with this many open cells or more (most 17-clue puzzles that loading barely
 // narrows) counts first for up to kOpenCountBranches: its count tree is most often small, where
 // the cell order may spend many branches on the first open cells, but some count trees are large
-// where the cell order finds the answer in a few branches (17-clue line 33 450: 315 against 24),
-// hence the limit. Measured with 60 to 62 open cells and limits of 40 to 200 branches, and
-// without a limit; see the measurement log.
+// where the cell order finds the answer in a few branches, hence the limit (the measurement log
+// has the figures).
 constexpr int kOpenCellsToCountFirst = 61;
 constexpr long kOpenCountBranches = 150;
 
@@ -181,4 +175,4 @@ long CountGridCompletions(const int* puzzle, long limit, long budget, long refil
     return CountBoardCompletions(Engine{}, board, limit, branches, found, first) ? found : -1;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
-#include "strategies/search/branching.h"
+#include "strategies/search/board_types.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // The smallest valid completion of a grid whose filled cells hold numbers 1 .. 9 (empty cells
 // <= 0): kFound with the numbers of all 81 cells in `numbers`, kNone, or kGaveUp when the
@@ -22,4 +22,4 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
 // another thread could see.
 long CountGridCompletions(const int* puzzle, long limit, long budget, long refill = 0);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -6,27 +6,24 @@
 
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
-
-// One bit in each of a band's rows: times a set of columns, those columns in all three rows.
-inline constexpr Band kEveryRow = 1U | (1U << 9) | (1U << 18);
+namespace search::nine_by_nine {
 
 // The rows, the columns and the blocks.
-inline constexpr std::array<Cells, 27> kUnits = [] {
-    std::array<Cells, 27> units{};
+inline constexpr std::array<CellSet, 27> kUnits = [] {
+    std::array<CellSet, 27> units{};
     for (int cell = 0; cell < 81; ++cell) {
         const int r = cell / 9;
         const int c = cell % 9;
-        units[r] = units[r] | CellSet(cell);
-        units[9 + c] = units[9 + c] | CellSet(cell);
-        units[18 + r / 3 * 3 + c / 3] = units[18 + r / 3 * 3 + c / 3] | CellSet(cell);
+        units[r] = units[r] | SingleCell(cell);
+        units[9 + c] = units[9 + c] | SingleCell(cell);
+        units[18 + r / 3 * 3 + c / 3] = units[18 + r / 3 * 3 + c / 3] | SingleCell(cell);
     }
     return units;
 }();
 
 // Every cell that shares a row, a column or a block with `cell`, the cell itself left out.
-inline constexpr std::array<Cells, 81> kPeers = [] {
-    std::array<Cells, 81> peers{};
+inline constexpr std::array<CellSet, 81> kPeers = [] {
+    std::array<CellSet, 81> peers{};
     for (int cell = 0; cell < 81; ++cell) {
         for (int other = 0; other < 81; ++other) {
             const int r = cell / 9;
@@ -35,7 +32,7 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
             const int co = other % 9;
             const bool sameBlock = r / 3 == ro / 3 && c / 3 == co / 3;
             if (other != cell && (r == ro || c == co || sameBlock)) {
-                peers[cell] = peers[cell] | CellSet(other);
+                peers[cell] = peers[cell] | SingleCell(other);
             }
         }
     }
@@ -44,8 +41,8 @@ inline constexpr std::array<Cells, 81> kPeers = [] {
 
 // The same by the bit of the cell in the first or the second word of a cell set, so that a set's
 // peers need no conversion to cell indices (bits that stand for no cell have none).
-inline constexpr std::array<Cells, 64> kPeersOfLowBit = [] {
-    std::array<Cells, 64> peers{};
+inline constexpr std::array<CellSet, 64> kPeersOfLowBit = [] {
+    std::array<CellSet, 64> peers{};
     for (int bit = 0; bit < 64; ++bit) {
         if ((bit & 31) < 27) {
             peers[bit] = kPeers[CellAt(bit, false)];
@@ -53,12 +50,12 @@ inline constexpr std::array<Cells, 64> kPeersOfLowBit = [] {
     }
     return peers;
 }();
-inline constexpr std::array<Cells, 27> kPeersOfHighBit = [] {
-    std::array<Cells, 27> peers{};
+inline constexpr std::array<CellSet, 27> kPeersOfHighBit = [] {
+    std::array<CellSet, 27> peers{};
     for (int bit = 0; bit < 27; ++bit) {
         peers[bit] = kPeers[CellAt(bit, true)];
     }
     return peers;
 }();
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

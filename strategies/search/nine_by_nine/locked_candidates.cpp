@@ -6,10 +6,8 @@
 
 #include "strategies/search/nine_by_nine/layout.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
-
-constexpr Band kRow = 0x1FF;  // row 0 of a band
 
 // Which of the three blocks a row's 9-bit set of columns meets, bit j for block j.
 constexpr std::array<std::uint8_t, 512> kBlocksOfRow = [] {
@@ -54,12 +52,12 @@ constexpr std::array<std::uint16_t, 512> kMeetingsKept = [] {
 }();
 
 // The same for a band's rows, as the band's cells left.
-constexpr std::array<Band, 512> kBandKept = [] {
-    std::array<Band, 512> kept{};
+constexpr std::array<BandCells, 512> kBandKept = [] {
+    std::array<BandCells, 512> kept{};
     for (unsigned start = 0; start < 512; ++start) {
         for (int bit = 0; bit < 9; ++bit) {
             if (((kMeetingsKept[start] >> bit) & 1) != 0) {
-                kept[start] |= Band{7} << (9 * (bit / 3) + 3 * (bit % 3));
+                kept[start] |= BandCells{7} << (9 * (bit / 3) + 3 * (bit % 3));
             }
         }
     }
@@ -67,25 +65,26 @@ constexpr std::array<Band, 512> kBandKept = [] {
 }();
 
 // The band's places left after the meetings of its rows with its blocks.
-Band KeptInBand(Band band) {
-    const unsigned meets = kBlocksOfRow[band & kRow] | kBlocksOfRow[(band >> 9) & kRow] << 3 |
+BandCells KeptInBand(BandCells band) {
+    const unsigned meets = kBlocksOfRow[band & kRowCells] |
+                           kBlocksOfRow[(band >> 9) & kRowCells] << 3 |
                            kBlocksOfRow[band >> 18] << 6;
     return band & kBandKept[meets];
 }
 
 }  // namespace
 
-Cells LockedOut(Cells places) {
-    std::array<Band, 3> bands = {KeptInBand(static_cast<Band>(places.low)),
-                                 KeptInBand(static_cast<Band>(places.low >> 32)),
-                                 KeptInBand(static_cast<Band>(places.high))};
+CellSet LockedOut(CellSet places) {
+    std::array<BandCells, 3> bands = {KeptInBand(static_cast<BandCells>(places.low)),
+                                      KeptInBand(static_cast<BandCells>(places.low >> 32)),
+                                      KeptInBand(static_cast<BandCells>(places.high))};
     // Per stack of three columns, the meetings of its columns with its blocks: bit 3 * b + c for
     // the band b and the stack's column c.
     std::array<unsigned, 3> any{};
     for (int b = 0; b < 3; ++b) {
-        any[b] = (bands[b] | bands[b] >> 9 | bands[b] >> 18) & kRow;
+        any[b] = (bands[b] | bands[b] >> 9 | bands[b] >> 18) & kRowCells;
     }
-    std::array<Band, 3> columns{};
+    std::array<BandCells, 3> columns{};
     for (int s = 0; s < 3; ++s) {
         const unsigned meets = ((any[0] >> (3 * s)) & 7) | ((any[1] >> (3 * s)) & 7) << 3 |
                                ((any[2] >> (3 * s)) & 7) << 6;
@@ -94,11 +93,11 @@ Cells LockedOut(Cells places) {
             columns[b] |= ((kept >> (3 * b)) & 7) << (3 * s);
         }
     }
-    std::array<Band, 3> kept{};
+    std::array<BandCells, 3> kept{};
     for (int b = 0; b < 3; ++b) {
-        kept[b] = bands[b] & (columns[b] * kEveryRow);
+        kept[b] = bands[b] & (columns[b] * kColumnCells);
     }
     return Without(places, FromBands(kept[0], kept[1], kept[2]));
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -5,12 +5,12 @@
 
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // The places of a number, among `places`, that those two rules rule out, found for every
 // meeting of a block with a line at once from tables: per band its rows, then per stack of
 // three columns those columns, each until the rules rule nothing more out. Every completion
 // that keeps to `places` keeps to what is left.
-Cells LockedOut(Cells places);
+CellSet LockedOut(CellSet places);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -4,7 +4,7 @@
 
 #include "strategies/search/nine_by_nine/layout.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 namespace {
 
 // The three bands in three 32-bit lanes of one vector (the fourth a full band that finds
@@ -12,13 +12,11 @@ namespace {
 // turn these into SSE2 on any x86-64 and into the target's vectors, or plain words, elsewhere.
 using Lanes = std::uint32_t __attribute__((vector_size(16)));
 
-constexpr Band kRow = 0x1FF;             // row 0 of a band
-constexpr Band kBlock = 7U * kEveryRow;  // block 0 of a band
 constexpr Lanes kNone = {0, 0, 0, 0};
 
 // Per lane, all ones where the lane's cells of `unit` hold exactly one place, and where they hold
 // none, added to `empty`.
-inline Lanes OnePlace(Lanes places, Band unit, Lanes& empty) {
+inline Lanes OnePlace(Lanes places, BandCells unit, Lanes& empty) {
     const Lanes in = places & unit;
     empty |= reinterpret_cast<Lanes>(in == kNone);
     return reinterpret_cast<Lanes>((in & (in - 1)) == kNone);
@@ -26,33 +24,33 @@ inline Lanes OnePlace(Lanes places, Band unit, Lanes& empty) {
 
 }  // namespace
 
-bool SinglePlaces(Cells p, Cells& single) {
-    const Lanes v = {static_cast<Band>(p.low), static_cast<Band>(p.low >> 32),
-                     static_cast<Band>(p.high), kFullBand};
+bool SinglePlaces(CellSet p, CellSet& single) {
+    const Lanes v = {static_cast<BandCells>(p.low), static_cast<BandCells>(p.low >> 32),
+                     static_cast<BandCells>(p.high), kBandCells};
     Lanes empty = kNone;
     Lanes units = kNone;  // the rows and blocks with one place
     for (int i = 0; i < 3; ++i) {
-        const Band row = kRow << (9 * i);
-        const Band block = kBlock << (3 * i);
+        const BandCells row = kRowCells << (9 * i);
+        const BandCells block = kBlockCells << (3 * i);
         units |= OnePlace(v, row, empty) & row;
         units |= OnePlace(v, block, empty) & block;
     }
     // Columns: per band the columns with a place, and with more than one, added up over the bands.
-    const Lanes r0 = v & kRow;
-    const Lanes r1 = (v >> 9) & kRow;
+    const Lanes r0 = v & kRowCells;
+    const Lanes r1 = (v >> 9) & kRowCells;
     const Lanes r2 = v >> 18;
     const Lanes any = r0 | r1 | r2;
     const Lanes many = (r0 & r1) | ((r0 | r1) & r2);
-    const Band once = any[0] | any[1] | any[2];
-    const Band twice =
+    const BandCells once = any[0] | any[1] | any[2];
+    const BandCells twice =
         many[0] | many[1] | many[2] | (any[0] & any[1]) | ((any[0] | any[1]) & any[2]);
-    if ((empty[0] | empty[1] | empty[2]) != 0 || once != kRow) {
+    if ((empty[0] | empty[1] | empty[2]) != 0 || once != kRowCells) {
         return false;
     }
-    const Band columns = (~twice & kRow) * kEveryRow;
+    const BandCells columns = (~twice & kRowCells) * kColumnCells;
     const Lanes found = v & (units | columns);
     single = FromBands(found[0], found[1], found[2]);
     return true;
 }
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

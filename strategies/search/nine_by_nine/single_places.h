@@ -4,10 +4,10 @@
 
 #include "strategies/search/nine_by_nine/cell_set.h"
 
-namespace search::nine {
+namespace search::nine_by_nine {
 
 // The cells that are the only place of a number in a row, a column or a block, placed or not,
 // given the number's places `places`. False when a unit has no place for it.
-bool SinglePlaces(Cells places, Cells& single);
+bool SinglePlaces(CellSet places, CellSet& single);
 
-}  // namespace search::nine
+}  // namespace search::nine_by_nine

@@ -1,0 +1,216 @@
+#include "generate/generate_main.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "generate/made_in_order.h"
+#include "generate/options.h"
+#include "generate/puzzle_text.h"
+#include "one_line/write_line.h"
+
+namespace generate {
+namespace {
+
+constexpr const char* kUsageHint = "Try 'sudoku-generate --help' for more information.\n";
+constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
+
+using Clock = std::chrono::steady_clock;
+
+std::uint64_t RandomSeed() {
+    std::random_device device;
+    const auto now = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+    return (static_cast<std::uint64_t>(device()) << 32U ^ device()) ^ now;
+}
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double PerSecond(std::uint64_t count, double seconds) {
+    return seconds > 0 ? static_cast<double>(count) / seconds : 0.0;
+}
+
+// The folder of --format file, made when missing; false with the reason in `error`.
+bool MakeFolder(const std::string& path, std::string& error) {
+    if (mkdir(path.c_str(), 0777) == 0) {
+        return true;
+    }
+    struct stat info {};
+    if (errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return true;
+    }
+    error = "cannot make the folder " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+// The name of the puzzle file of puzzle `index` (from 0): puzzle-0001.txt for the first.
+std::string FileName(const std::string& folder, std::uint64_t index) {
+    char name[40];
+    const unsigned long long number = index + 1;
+    std::snprintf(name, sizeof name, "/puzzle-%04llu.txt", number);
+    return folder + name;
+}
+
+bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int reason = errno;
+    if (file != nullptr && std::fclose(file) != 0) {
+        written = false;
+    }
+    if (!written) {
+        error = "cannot write " + path + ": " + std::strerror(reason);
+    }
+    return written;
+}
+
+class Progress {
+  public:
+    Progress(bool enabled, std::uint64_t count) : enabled_(enabled), count_(count) {}
+
+    void Update(std::uint64_t made) {
+        const auto now = Clock::now();
+        if (!enabled_ || now - last_ < kRedrawEvery) {
+            return;
+        }
+        last_ = now;
+        std::fprintf(stderr,
+                     "\rsudoku-generate: %llu of %llu puzzles, %.0f puzzles per second\033[K",
+                     static_cast<unsigned long long>(made), static_cast<unsigned long long>(count_),
+                     PerSecond(made, Seconds(start_)));
+        shown_ = true;
+    }
+
+    void Clear() {
+        if (shown_) {
+            std::fputs("\r\033[K", stderr);
+            shown_ = false;
+        }
+    }
+
+  private:
+    bool enabled_;
+    std::uint64_t count_;
+    bool shown_ = false;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point last_ = start_;
+};
+
+std::string Summary(std::uint64_t puzzles, std::uint64_t seed,
+                    const std::array<std::uint64_t, rating::kRungCount>& ratings, double seconds) {
+    std::string text = "puzzles " + std::to_string(puzzles) + ", seed " + std::to_string(seed);
+    for (int rung = 0; rung < rating::kRungCount; ++rung) {
+        text += std::string(", ") + rating::RungWord(static_cast<rating::Rung>(rung)) + " " +
+                std::to_string(ratings[rung]);
+    }
+    char figures[96];
+    std::snprintf(figures, sizeof figures, ", seconds %.3f, puzzles per second %.0f\n", seconds,
+                  PerSecond(puzzles, seconds));
+    return text + figures;
+}
+
+int Run(const Options& options) {
+    static char buffer[1 << 16];
+    if (isatty(STDOUT_FILENO) == 0) {
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    }
+    const auto start = Clock::now();
+    std::string error;
+    if (options.format == Format::kFile && !MakeFolder(options.output, error)) {
+        std::fprintf(stderr, "sudoku-generate: %s\n", error.c_str());
+        return 1;
+    }
+    const std::uint64_t seed = options.seedGiven ? options.seed : RandomSeed();
+    const generation::Request& request = options.request;
+    const generation::Generator generator(request);
+    Progress progress(isatty(STDERR_FILENO) != 0 && isatty(STDOUT_FILENO) == 0, options.count);
+    std::array<std::uint64_t, rating::kRungCount> ratings{};
+    std::uint64_t written = 0;
+    {
+        const auto jobs = static_cast<int>(
+            std::min<std::uint64_t>(static_cast<std::uint64_t>(options.jobs), options.count));
+        // Runs of puzzles that take a millisecond or more each: a 9 x 9 one takes a tenth of one,
+        // and one at a time eight threads would queue at the lock, no faster than one.
+        const int run = request.size <= 9 ? 16 : 1;
+        MadeInOrder made(generator, seed, options.count, jobs, run);
+        Result result;
+        bool waited = false;
+        while (error.empty() && made.Next(result, waited)) {
+            if (!result.found) {
+                error = "gave up on puzzle " + std::to_string(written + 1) + ": none of the " +
+                        std::to_string(request.tries) + " puzzles made for it was rated " +
+                        rating::RungWord(*request.rating);
+                break;
+            }
+            const int* puzzle = result.made.puzzle.data();
+            if (options.format == Format::kFile) {
+                if (!WriteFile(FileName(options.output, written),
+                               PuzzleFile(puzzle, request.size, request.blockX, request.blockY),
+                               error)) {
+                    break;
+                }
+            } else {
+                std::string line = one_line::LineOf(puzzle, request.size * request.size);
+                if (options.withRating) {
+                    line += ' ' + rating::RatingText(result.made.rating);
+                }
+                line += '\n';
+                std::fwrite(line.data(), 1, line.size(), stdout);
+                if (waited) {
+                    std::fflush(stdout);  // what is made reaches the reader while it waits
+                }
+                if (std::ferror(stdout) != 0) {
+                    error = std::string("cannot write the output: ") + std::strerror(errno);
+                    break;
+                }
+            }
+            if (result.made.rated) {
+                ++ratings[static_cast<int>(result.made.rating.hardest)];
+            }
+            ++written;
+            progress.Update(written);
+        }
+    }
+    progress.Clear();
+    if (std::fflush(stdout) != 0 && error.empty()) {
+        error = std::string("cannot write the output: ") + std::strerror(errno);
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "sudoku-generate: %s\n", error.c_str());
+    }
+    if (options.stats) {
+        std::fputs(Summary(written, seed, ratings, Seconds(start)).c_str(), stderr);
+    }
+    return error.empty() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace generate
+
+int GenerateMain(int argc, char** argv) {
+    generate::Options options;
+    std::string error;
+    switch (generate::ParseOptions(argc, argv, options, error)) {
+        case generate::Parsed::kUsageError:
+            std::fprintf(stderr, "sudoku-generate: %s\n%s", error.c_str(), generate::kUsageHint);
+            return 2;
+        case generate::Parsed::kHelp:
+            std::fputs(generate::HelpText(), stdout);
+            return 0;
+        case generate::Parsed::kVersion:
+            std::printf("sudoku-generate %s\n", SUDOKU_VERSION);
+            return 0;
+        case generate::Parsed::kRun:
+            break;
+    }
+    return generate::Run(options);
+}

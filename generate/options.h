@@ -1,0 +1,34 @@
+// The command line of sudoku-generate: how many puzzles, of which shape, symmetry and rating,
+// written how, with which seed and how many threads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "strategies/generation/generator.h"
+
+namespace generate {
+
+enum class Format { kLine, kFile };
+
+struct Options {
+    std::uint64_t count = 1;
+    generation::Request request;
+    bool withRating = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    int jobs = 0;
+    bool stats = false;
+    Format format = Format::kLine;
+    std::string output;  // the folder of --format file
+};
+
+enum class Parsed { kRun, kHelp, kVersion, kUsageError };
+
+// Reads the arguments into `options`; on kUsageError `error` says what is wrong.
+Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The text of --help.
+const char* HelpText();
+
+}  // namespace generate

@@ -1,0 +1,19 @@
+#include "one_line/write_line.h"
+
+namespace one_line {
+
+void AppendLine(const int* cells, int count, std::string& out) {
+    static constexpr char kCharacters[] = "0123456789ABCDEFG";
+    for (int cell = 0; cell < count; ++cell) {
+        out += kCharacters[cells[cell]];
+    }
+}
+
+std::string LineOf(const int* cells, int count) {
+    std::string line;
+    line.reserve(static_cast<std::size_t>(count));
+    AppendLine(cells, count, line);
+    return line;
+}
+
+}  // namespace one_line

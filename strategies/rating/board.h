@@ -1,0 +1,49 @@
+// The rater's working grid: each cell's number or candidates, and each unit's placed numbers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "strategies/rating/units.h"
+
+namespace rating {
+
+struct Board {
+    std::array<std::uint8_t, kMaxCells> value{};    // 0 while open
+    std::array<NumberSet, kMaxCells> candidates{};  // 0 once placed; bit k for the number k + 1
+    std::array<NumberSet, kMaxUnits> placed{};
+    int open = 0;
+    // The open cells with one candidate, bit cell % 64 of word cell / 64, kept as candidates go,
+    // so that finding a naked single needs no sweep over the cells.
+    std::array<std::uint64_t, kMaxCells / 64> singles{};
+    bool emptied = false;  // an open cell has lost its last candidate
+
+    void Lost(int cell) {
+        const NumberSet left = candidates[cell];
+        if (HasOneBit(left)) {
+            singles[cell / 64] |= std::uint64_t{1} << static_cast<unsigned>(cell % 64);
+        } else if (left == 0) {
+            emptied = true;
+        }
+    }
+};
+
+// The board of `puzzle` (cells <= 0 empty): false when a given exceeds the size or repeats a
+// number in a unit.
+bool LoadBoard(Board& board, const Units& units, const int* puzzle);
+
+// Gives the open cell `number` and takes it from the candidates of the cell's peers.
+void Place(Board& board, const Units& units, int cell, int number);
+
+// Takes `numbers` from the cell's candidates; true when that removed any.
+inline bool Remove(Board& board, int cell, NumberSet numbers) {
+    const NumberSet before = board.candidates[cell];
+    board.candidates[cell] = before & ~numbers;
+    if (board.candidates[cell] == before) {
+        return false;
+    }
+    board.Lost(cell);
+    return true;
+}
+
+}  // namespace rating

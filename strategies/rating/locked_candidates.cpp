@@ -1,0 +1,51 @@
+#include "strategies/rating/techniques.h"
+
+namespace rating {
+namespace {
+
+NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
+                       int count) {
+    NumberSet numbers = 0;
+    for (int i = 0; i < count; ++i) {
+        numbers |= board.candidates[cells[i]];
+    }
+    return numbers;
+}
+
+bool RemoveFrom(Board& board, const std::array<std::uint8_t, kMaxSize>& cells, int count,
+                NumberSet numbers) {
+    bool removed = false;
+    for (int i = 0; i < count; ++i) {
+        removed |= Remove(board, cells[i], numbers);
+    }
+    return removed;
+}
+
+}  // namespace
+
+bool ApplyLockedCandidates(Board& board, const Units& units) {
+    // Pointing first at every meeting, then claiming: the first is the easier to see.
+    for (const bool pointing : {true, false}) {
+        for (int m = 0; m < units.meetingCount; ++m) {
+            const Meeting& meeting = units.meetings[m];
+            const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
+            const NumberSet blockRest =
+                CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
+            const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
+            if (pointing) {
+                const NumberSet locked = shared & ~blockRest & lineRest;
+                if (locked != 0) {
+                    return RemoveFrom(board, meeting.lineRest, meeting.lineRestCount, locked);
+                }
+            } else {
+                const NumberSet locked = shared & ~lineRest & blockRest;
+                if (locked != 0) {
+                    return RemoveFrom(board, meeting.blockRest, meeting.blockRestCount, locked);
+                }
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace rating

@@ -1,0 +1,62 @@
+#include <bit>
+
+#include "strategies/rating/techniques.h"
+
+namespace rating {
+
+namespace {
+
+// The first cell of the set of single-candidate cells, or -1.
+int FirstSingle(const Board& board) {
+    for (int word = 0; word < kMaxCells / 64; ++word) {
+        if (board.singles[word] != 0) {
+            return word * 64 + std::countr_zero(board.singles[word]);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+Found FindNakedSingle(const Board& board, Single& single) {
+    if (board.emptied) {
+        return Found::kContradiction;
+    }
+    const int cell = FirstSingle(board);
+    if (cell < 0) {
+        return Found::kNothing;
+    }
+    single = {cell, LowNumber(board.candidates[cell])};
+    return Found::kProgress;
+}
+
+Found FindHiddenSingle(const Board& board, const Units& units, Single& single) {
+    for (int unit = 0; unit < 3 * units.size; ++unit) {
+        const auto& cells = units.unitCells[unit];
+        NumberSet once = 0;
+        NumberSet twice = 0;
+        for (int slot = 0; slot < units.size; ++slot) {
+            const NumberSet candidates = board.candidates[cells[slot]];
+            twice |= once & candidates;
+            once |= candidates;
+        }
+        const NumberSet lacking = units.all & ~board.placed[unit];
+        if ((lacking & ~once) != 0) {
+            return Found::kContradiction;
+        }
+        const NumberSet singles = once & ~twice;
+        if (singles == 0) {
+            continue;
+        }
+        const NumberSet bit = LowBit(singles);
+        for (int slot = 0; slot < units.size; ++slot) {
+            if ((board.candidates[cells[slot]] & bit) != 0) {
+                single = {cells[slot], LowNumber(bit)};
+                return Found::kProgress;
+            }
+        }
+    }
+    return Found::kNothing;
+}
+
+}  // namespace rating

@@ -1,0 +1,38 @@
+// The rungs of the ladder below search, each one step at a time: the first place, in a fixed
+// order, where the technique makes progress. Each keeps every completion of the board.
+#pragma once
+
+#include "strategies/rating/board.h"
+
+namespace rating {
+
+enum class Found { kNothing, kProgress, kContradiction };
+
+struct Single {
+    int cell = 0;
+    int number = 0;
+};
+
+// The first open cell, in cell order, with one candidate; kContradiction when an open cell has
+// none.
+Found FindNakedSingle(const Board& board, Single& single);
+
+// The first number, in the rows, then the columns, then the blocks, with one place left in its
+// unit; kContradiction when a number a unit lacks has no place left in it.
+Found FindHiddenSingle(const Board& board, const Units& units, Single& single);
+
+// Pointing (a number whose places in a block lie in one row or column leaves the rest of that
+// line) or claiming (a number whose places in a line lie in one block leaves the rest of that
+// block), at the first meeting of a block and a line where it removes a candidate.
+bool ApplyLockedCandidates(Board& board, const Units& units);
+
+// Naked and hidden pairs, then triples, then quads: n cells of a unit whose candidates together
+// are n numbers take them from the unit's other cells; n numbers whose places in a unit together
+// are n cells leave those cells no other candidate.
+bool ApplySubsets(Board& board, const Units& units);
+
+// X-wing, then swordfish, then jellyfish: n rows whose places for a number lie in n columns take
+// it from the other cells of those columns, and the same with rows and columns swapped.
+bool ApplyFish(Board& board, const Units& units);
+
+}  // namespace rating
