@@ -23,30 +23,47 @@ class Engine {
         return kNoCell;
     }
     // Among the open cells with the fewest candidates, the first with the most open cells in its
-    // three units, where a choice settles most (as on the 9 x 9 board).
+    // three units, where a choice settles most (as on the 9 x 9 board). Propagation leaves every
+    // open cell two candidates or more and a placed one its own number alone, so the candidates
+    // are counted in one pass without a branch, which the compiler turns into vector code. It
+    // also leaves a number with one place in a unit placed there, so a unit has as many open
+    // cells as numbers with two places or more: counted in its row of places, which lie side by
+    // side, only for the units of the cells that tie, and each unit once.
     [[nodiscard]] int FewestCandidatesCell(const Board& board) const {
         if (board.open == 0) {
             return kNoCell;
         }
-        std::array<int, kMaxUnits> open{};
-        int fewest = kMaxSize + 1;
+        // The count of candidates less two: 255 for a placed cell.
+        std::array<std::uint8_t, kMaxCells> rank;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::uint8_t fewest = 255;
         for (int cell = 0; cell < layout_.cells; ++cell) {
-            if (board.value[cell] == 0) {
-                for (const int unit : layout_.cellUnits[cell]) {
-                    ++open[unit];
-                }
-                const int n = CountBits(board.candidates[cell]);
-                fewest = n < fewest ? n : fewest;
-            }
+            const auto r = static_cast<std::uint8_t>(CountBits(board.candidates[cell]) - 2);
+            rank[cell] = r;
+            fewest = r < fewest ? r : fewest;
         }
+        std::array<std::int8_t, kMaxUnits> open;  // NOLINT(cppcoreguidelines-pro-type-member-init)
+        std::fill_n(open.begin(), layout_.units, -1);
+        const auto openIn = [&](int unit) {
+            if (open[unit] < 0) {
+                const std::uint16_t* places = &board.places[unit * layout_.size];
+                int n = 0;
+                for (int k = 0; k < layout_.size; ++k) {
+                    n += static_cast<int>((places[k] & (places[k] - 1)) != 0);
+                }
+                open[unit] = static_cast<std::int8_t>(n);
+            }
+            return int{open[unit]};
+        };
         int best = kNoCell;
         int most = -1;
         for (int cell = 0; cell < layout_.cells; ++cell) {
-            if (board.value[cell] == 0 && CountBits(board.candidates[cell]) == fewest) {
+            if (rank[cell] == fewest) {
                 const auto& units = layout_.cellUnits[cell];
-                const int seen = open[units[0]] + open[units[1]] + open[units[2]];
-                best = seen > most ? cell : best;
-                most = seen > most ? seen : most;
+                const int seen = openIn(units[0]) + openIn(units[1]) + openIn(units[2]);
+                if (seen > most) {
+                    best = cell;
+                    most = seen;
+                }
             }
         }
         return best;
