@@ -68,6 +68,59 @@ TEST_P(SatCount, AgreesWithBruteForce) {
 INSTANTIATE_TEST_SUITE_P(EveryShape, SatCount, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
+// The test of a removal: whether a grid has a completion with another number in an empty cell
+// than the one given, against the brute force tried with each other number there.
+class CompletionAvoiding : public testing::TestWithParam<GridShape> {};
+
+TEST_P(CompletionAvoiding, AgreesWithBruteForce) {
+    const GridShape shape = GetParam();
+    std::mt19937 random(static_cast<unsigned>(shape.size * 1000 + shape.x));
+    const double most = shape.size == 6 ? 0.6 : shape.size == 9 ? 0.5 : 0.15;
+    int avoided = 0;
+    constexpr int kRounds = 24;
+    for (int round = 0; round < kRounds; ++round) {
+        const Cells solved = RandomSolvedGrid(shape, random);
+        const int n = shape.size;
+        Cells cells = solved;
+        EmptyCells(cells, n, most * (round % 4 + 1) / 4, false, random);
+        int cell = static_cast<int>(random() % static_cast<unsigned>(n * n));
+        if (round % 2 == 1) {
+            // Two rows of a band (two columns of a stack where blocks are one row tall) emptied
+            // whole: their numbers swapped are a second completion, in which the cell, one of
+            // theirs, avoids its number.
+            const bool rows = shape.y > 1;
+            for (int i = 0; i < n; ++i) {
+                cells[rows ? i : i * n] = 0;
+                cells[rows ? n + i : i * n + 1] = 0;
+            }
+            cell = rows ? cell % n : cell / n * n;
+        }
+        const int number = solved[cell];
+        cells[cell] = 0;
+        if (round % 8 == 4) {
+            PlaceRandomCandidates(cells, n, 2, random);
+        }
+        bool expected = false;
+        for (int other = 1; other <= shape.size && !expected; ++other) {
+            Cells tried = cells;
+            tried[cell] = other;
+            expected =
+                other != number && BruteForceCount(tried, shape.size, shape.x, shape.y, 1) > 0;
+        }
+        avoided += expected ? 1 : 0;
+        EXPECT_EQ(
+            search::HasCompletionAvoiding(cells.data(), shape.size, shape.x, shape.y, cell, number),
+            expected)
+            << RowsOf(cells, n) << " cell " << cell << " number " << number;
+    }
+    // Both answers are met.
+    EXPECT_GT(avoided, 0);
+    EXPECT_LT(avoided, kRounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, CompletionAvoiding, testing::ValuesIn(kGridShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
 TEST(CountCompletionsEdges, FullGridsAndShapesThatDoNotFit) {
     std::mt19937 random(5);
     const GridShape shape{9, 3, 3};

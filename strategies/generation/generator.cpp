@@ -82,6 +82,33 @@ bool Unique(const Request& request, const int* puzzle) {
     return search::CountCompletions(puzzle, request.size, request.blockX, request.blockY, 2) == 1;
 }
 
+// Whether the puzzle, unique with the cells of `orbit` given as in `solution` and now without
+// them, has a second solution. Every other one differs from the solution in the orbit: in its
+// first cell, or else in its second with the first as given. Finding one such completion, or
+// proving there is none, costs less than counting to two, which must find the solution as
+// well. The 9 x 9 shape counts on its own engine, faster than this test on the board of any
+// shape.
+bool SecondSolution(const Request& request, int* puzzle, const int* solution,
+                    const std::array<int, 2>& orbit) {
+    if (request.size == 9 && request.blockX == 3) {
+        return !Unique(request, puzzle);
+    }
+    const auto avoiding = [&](int cell) {
+        return search::HasCompletionAvoiding(puzzle, request.size, request.blockX, request.blockY,
+                                             cell, solution[cell]);
+    };
+    if (avoiding(orbit[0])) {
+        return true;
+    }
+    if (orbit[1] == orbit[0]) {
+        return false;
+    }
+    puzzle[orbit[0]] = solution[orbit[0]];
+    const bool second = avoiding(orbit[1]);
+    puzzle[orbit[0]] = 0;
+    return second;
+}
+
 // Empties every orbit that holds a 16; false when the puzzle is then not proper.
 bool DropSixteens(const Request& request, const Orbits& orbits, int* puzzle) {
     bool dropped = false;
@@ -125,7 +152,7 @@ void MakeMinimal(const Request& request, const Orbits& orbits, Random& random, i
             }
             if (SecondSolutionBySwap(request, puzzle, solution, orbit[0]) ||
                 SecondSolutionBySwap(request, puzzle, solution, orbit[1]) ||
-                !Unique(request, puzzle)) {
+                SecondSolution(request, puzzle, solution, orbit)) {
                 puzzle[orbit[0]] = first;
                 puzzle[orbit[1]] = second;
             }

@@ -34,4 +34,13 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
     return any_shape::CountGridCompletions(puzzle, *layout, limit, budget);
 }
 
+bool HasCompletionAvoiding(const int* puzzle, int size, int blockX, int blockY, int cell,
+                           int number) {
+    const any_shape::Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
+    if (layout == nullptr || cell < 0 || cell >= layout->cells) {
+        return false;
+    }
+    return any_shape::HasCompletionAvoiding(puzzle, *layout, cell, number, CountBudgetFor(size));
+}
+
 }  // namespace search

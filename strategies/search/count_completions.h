@@ -10,4 +10,12 @@ namespace search {
 // that does not fit the size. Keeps no state between calls, so several threads may count at once.
 long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long limit);
 
+// Whether the grid (as above) has a completion in which its empty `cell` holds a number other
+// than `number`. For a grid that has one completion once `cell` is given `number`, this is
+// whether emptying that cell leaves several: every other completion differs there. It needs
+// one completion found, or none proved, where counting to two needs the first as well; so it
+// is the cheaper test of a removal. On the board of any shape, whatever the shape.
+bool HasCompletionAvoiding(const int* puzzle, int size, int blockX, int blockY, int cell,
+                           int number);
+
 }  // namespace search

@@ -117,13 +117,9 @@ bool CompleteBoard(Board& board, const Layout& layout, long budget) {
     return SatSmallestCompletion(board, layout);
 }
 
-}  // namespace
-
-long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, long budget) {
-    Board board;
-    if (!LoadBoard(board, layout, puzzle)) {
-        return 0;
-    }
+// Counts the completions of a loaded board up to `limit`, by the own count while its budget
+// lasts and then by the SAT solver.
+long CountBoard(Board& board, const Layout& layout, long limit, long budget) {
     // The count drops the numbers whose branches it has counted, so the SAT solver starts from
     // the board as loaded.
     Board start;
@@ -135,6 +131,33 @@ long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, l
         return found;
     }
     return SatCountCompletions(start, layout, limit);
+}
+
+}  // namespace
+
+long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, long budget) {
+    Board board;
+    if (!LoadBoard(board, layout, puzzle)) {
+        return 0;
+    }
+    return CountBoard(board, layout, limit, budget);
+}
+
+bool HasCompletionAvoiding(const int* puzzle, const Layout& layout, int cell, int number,
+                           long budget) {
+    Board board;
+    if (!LoadBoard(board, layout, puzzle)) {
+        return false;
+    }
+    if (board.value[cell] != 0) {
+        // The givens force the cell: every completion holds that number there.
+        if (board.value[cell] == number) {
+            return false;
+        }
+    } else if (!Restrict(board, layout, cell, ~NumberBit(number))) {
+        return false;
+    }
+    return CountBoard(board, layout, 1, budget) == 1;
 }
 
 bool CompleteGrid(const int* puzzle, const Layout& layout, long budget,

@@ -21,4 +21,10 @@ bool CompleteGrid(const int* puzzle, const Layout& layout, long budget,
 // CountBudget); then the SAT solver counts from the loaded board.
 long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, long budget);
 
+// Whether such a grid has a completion in which its empty `cell` holds a number other than
+// `number`: the count to one of the loaded board without that number there, with the same
+// budget and the SAT solver after it.
+bool HasCompletionAvoiding(const int* puzzle, const Layout& layout, int cell, int number,
+                           long budget);
+
 }  // namespace search::any_shape
