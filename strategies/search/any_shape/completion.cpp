@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "strategies/search/any_shape/sat_completion.h"
 #include "strategies/search/branching.h"
@@ -22,10 +23,18 @@ class Engine {
         }
         return kNoCell;
     }
+    // The bits set in each 16-bit lane of `x`, in that lane: four cells' candidates counted at
+    // once, at any optimisation and without a popcount instruction.
+    static std::uint64_t CountBitsOfLanes(std::uint64_t x) {
+        x = x - ((x >> 1U) & 0x5555555555555555ULL);
+        x = (x & 0x3333333333333333ULL) + ((x >> 2U) & 0x3333333333333333ULL);
+        x = (x + (x >> 4U)) & 0x0F0F0F0F0F0F0F0FULL;
+        return (x + (x >> 8U)) & 0x001F001F001F001FULL;
+    }
     // Among the open cells with the fewest candidates, the first with the most open cells in its
     // three units, where a choice settles most (as on the 9 x 9 board). Propagation leaves every
     // open cell two candidates or more and a placed one its own number alone, so the candidates
-    // are counted in one pass without a branch, which the compiler turns into vector code. It
+    // are counted in one pass without a branch, four cells at a time. It
     // also leaves a number with one place in a unit placed there, so a unit has as many open
     // cells as numbers with two places or more: counted in its row of places, which lie side by
     // side, only for the units of the cells that tie, and each unit once.
@@ -36,10 +45,24 @@ class Engine {
         // The count of candidates less two: 255 for a placed cell.
         std::array<std::uint8_t, kMaxCells> rank;  // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::uint8_t fewest = 255;
-        for (int cell = 0; cell < layout_.cells; ++cell) {
-            const auto r = static_cast<std::uint8_t>(CountBits(board.candidates[cell]) - 2);
+        const auto take = [&](int cell, unsigned count) {
+            const auto r = static_cast<std::uint8_t>(count - 2);
             rank[cell] = r;
             fewest = r < fewest ? r : fewest;
+        };
+        const int cells = layout_.cells;
+        int cell = 0;
+        for (; cell + 4 <= cells; cell += 4) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, &board.candidates[cell], sizeof x);
+            x = CountBitsOfLanes(x);
+            take(cell, static_cast<unsigned>(x & 0xFFU));
+            take(cell + 1, static_cast<unsigned>((x >> 16U) & 0xFFU));
+            take(cell + 2, static_cast<unsigned>((x >> 32U) & 0xFFU));
+            take(cell + 3, static_cast<unsigned>(x >> 48U));
+        }
+        for (; cell < cells; ++cell) {
+            take(cell, static_cast<unsigned>(CountBits(board.candidates[cell])));
         }
         std::array<std::int8_t, kMaxUnits> open;  // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::fill_n(open.begin(), layout_.units, -1);
