@@ -51,24 +51,25 @@ class Engine {
             fewest = r < fewest ? r : fewest;
         };
         const int cells = layout_.cells;
-        int cell = 0;
-        for (; cell + 4 <= cells; cell += 4) {
+        int at = 0;
+        for (; at + 4 <= cells; at += 4) {
             std::uint64_t x = 0;
-            std::memcpy(&x, &board.candidates[cell], sizeof x);
+            std::memcpy(&x, &board.candidates[at], sizeof x);
             x = CountBitsOfLanes(x);
-            take(cell, static_cast<unsigned>(x & 0xFFU));
-            take(cell + 1, static_cast<unsigned>((x >> 16U) & 0xFFU));
-            take(cell + 2, static_cast<unsigned>((x >> 32U) & 0xFFU));
-            take(cell + 3, static_cast<unsigned>(x >> 48U));
+            take(at, static_cast<unsigned>(x & 0xFFU));
+            take(at + 1, static_cast<unsigned>((x >> 16U) & 0xFFU));
+            take(at + 2, static_cast<unsigned>((x >> 32U) & 0xFFU));
+            take(at + 3, static_cast<unsigned>(x >> 48U));
         }
-        for (; cell < cells; ++cell) {
-            take(cell, static_cast<unsigned>(CountBits(board.candidates[cell])));
+        for (; at < cells; ++at) {
+            take(at, static_cast<unsigned>(CountBits(board.candidates[at])));
         }
         std::array<std::int8_t, kMaxUnits> open;  // NOLINT(cppcoreguidelines-pro-type-member-init)
         std::fill_n(open.begin(), layout_.units, -1);
         const auto openIn = [&](int unit) {
             if (open[unit] < 0) {
-                const std::uint16_t* places = &board.places[unit * layout_.size];
+                const std::uint16_t* places =
+                    &board.places[static_cast<std::size_t>(unit) * layout_.size];
                 int n = 0;
                 for (int k = 0; k < layout_.size; ++k) {
                     n += static_cast<int>((places[k] & (places[k] - 1)) != 0);
