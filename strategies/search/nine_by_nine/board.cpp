@@ -161,12 +161,12 @@ bool RemoveLockedCandidates(Board& board) {
     return removed;
 }
 
-// Boards with fewer open cells than this skip the look for locked candidates: what is left of
-// their trees is small, and the look costs more than it saves there. Grids with many completions
-// (serg multi-solution) spend most of their count on such boards. Measured in instructions of
-// the count to two and the whole solve, written and rewritten: serg 0.92-0.93, the other
-// collections within 0.3 %; from 33 or 36 open cells serg 0.90-0.91 but 17-clue 1.003-1.010
-// (more branches), so 30 it is (the measurement log has the figures).
+// Loaded boards look for locked candidates only while they have this many open cells: what is
+// left of the tree below is small, and the look costs more than it saves there. Grids with many
+// completions (serg multi-solution) spend most of their count on such boards. Measured in
+// instructions of the count to two and the whole solve, written and rewritten: serg 0.92-0.93,
+// the other collections within 0.3 %; from 33 or 36 open cells serg 0.90-0.91 but 17-clue
+// 1.003-1.010 (more branches), so 30 it is (the measurement log has the figures).
 constexpr int kOpenCellsForLockedCandidates = 30;
 
 bool Propagate(Board& board) {
@@ -186,8 +186,8 @@ bool Propagate(Board& board) {
         if (!PlaceHiddenSingles(board, placed)) {
             return false;
         }
-        if (!placed && (CountCells(board.open) < kOpenCellsForLockedCandidates ||
-                        !RemoveLockedCandidates(board))) {
+        if (!placed &&
+            (CountCells(board.open) < board.lockedFrom || !RemoveLockedCandidates(board))) {
             return true;  // nothing changed since the last look for naked singles
         }
     }
@@ -289,7 +289,12 @@ bool LoadBoard(Board& board, const int* puzzle) {
     }
     board.changed = 0x1FF;
     board.unlocked = 0;
+    board.lockedFrom = kOpenCellsForLockedCandidates;
     return Propagate(board);
+}
+
+void LeaveOutLockedCandidates(Board& board) {
+    board.lockedFrom = 82;  // more open cells than any board has
 }
 
 bool Place(Board& board, int cell, int k) {

@@ -24,6 +24,8 @@ struct Board {
     // Bit k: the places of number k + 1 changed since they were last searched for locked
     // candidates.
     std::uint32_t unlocked;
+    // Boards with fewer open cells than this skip the look for locked candidates.
+    int lockedFrom;
 };
 
 // Sets up the board of a grid whose placed numbers are in 1 .. 9 (empty cells <= 0), and applies
@@ -37,6 +39,10 @@ bool LoadBoard(Board& board, const int* puzzle);
 // hold are removed, so the completions stay the same. False when the board has no completion left.
 bool Place(Board& board, int cell, int k);
 bool Drop(Board& board, int cell, int k);
+
+// From now on the board and its copies look for no locked candidates: propagation still applies
+// the singles, so the completions are the same, with more branches and less work per branch.
+void LeaveOutLockedCandidates(Board& board);
 
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
