@@ -332,11 +332,12 @@ int MostSeenCell(const Board& board, CellSet cells) {
     return best;
 }
 
-// The first cell of `two`, the open cells with two candidates, with the most open peers plus
-// the most peers in `two` that share a candidate with it (each shared candidate counted): a
-// choice that leaves such peers one candidate in one branch or the other settles more cells
-// in both. It makes smaller trees than the open peers alone, and than other weights of the two
-// (the measurement log has the figures).
+// The first cell of `two`, the open cells with two candidates, with the highest score: three
+// times its open peers plus four times its peers in `two` that share a candidate with it (each
+// shared candidate counted). A choice that leaves such peers one candidate in one branch or the
+// other settles more cells in both. It makes smaller trees than the open peers alone, and than
+// other weights of the two (1 and 1, 1 and 2, 2 and 3, 4 and 5; the measurement log has the
+// figures).
 int MostLinkedCell(const Board& board, CellSet two) {
     if (HasOneCell(two)) {
         return FirstCell(two);
@@ -370,14 +371,14 @@ int MostLinkedCell(const Board& board, CellSet two) {
     for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
         const int score =
-            CountCells(kPeersOfLowBit[bit] & board.open) + linksAt(&CellSet::low, bit);
+            3 * CountCells(kPeersOfLowBit[bit] & board.open) + 4 * linksAt(&CellSet::low, bit);
         best = score > most ? CellAt(bit, false) : best;
         most = score > most ? score : most;
     }
     for (std::uint64_t m = two.high; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
         const int score =
-            CountCells(kPeersOfHighBit[bit] & board.open) + linksAt(&CellSet::high, bit);
+            3 * CountCells(kPeersOfHighBit[bit] & board.open) + 4 * linksAt(&CellSet::high, bit);
         best = score > most ? CellAt(bit, true) : best;
         most = score > most ? score : most;
     }

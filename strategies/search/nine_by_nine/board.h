@@ -55,8 +55,8 @@ int FirstCellWithTwoCandidates(const Board& board);
 int CellsWithTwoCandidates(const Board& board);
 
 // Where the count branches, cell 81 when every cell is placed: an open cell with the fewest
-// candidates, among those the first with the most open peers (for cells with two, plus the most
-// such peers sharing a number with it), and all its numbers. When no open
+// candidates, among those the first with the most open peers (for cells with two, weighed with
+// the most such peers sharing a number with it), and all its numbers. When no open
 // cell is down to two candidates on a board with few cells placed but a number has two places
 // left in a unit, that number in the first of the two, which is a choice of two as well (see
 // board.cpp for which).
