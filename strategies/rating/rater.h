@@ -16,6 +16,13 @@ struct Placement {
     Rung rung = Rung::kSingles;
 };
 
+// What RateProper made of a puzzle.
+enum class Outcome {
+    kRated,     // it has one solution, and the rating is its own
+    kNone,      // it has no solution
+    kMultiple,  // it has several
+};
+
 class Rater {
   public:
     // For size x size grids with blocks `blockX` columns wide and `blockY` rows tall.
@@ -31,7 +38,17 @@ class Rater {
     // Keeps no state between calls: one rater serves any number of threads at once.
     bool Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail = nullptr) const;
 
+    // Rates the puzzle only when it has exactly one solution, as Rate does. Solved by logic alone,
+    // it has; where logic stops, the first search step counts the completions of the board
+    // (those of the puzzle, since logic keeps them all) with the project's count, and goes on
+    // only when there is one. So the count runs only on puzzles logic cannot solve, and on a
+    // fuller grid.
+    Outcome RateProper(const int* puzzle, Rating& rating) const;
+
   private:
+    Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail,
+                bool properOnly) const;
+
     Units units_;
     bool fits_;
 };

@@ -5,6 +5,7 @@ namespace {
 
 void AddMeeting(Units& units, int block, int line) {
     Meeting& meeting = units.meetings[units.meetingCount++];
+    meeting.unitBits = std::uint64_t{1} << block | std::uint64_t{1} << line;
     const auto& lineCells = units.unitCells[line];
     const auto& blockCells = units.unitCells[block];
     const auto inUnit = [&units](int cell, int unit) {
@@ -36,6 +37,7 @@ bool BuildUnits(Units& units, int size, int blockX, int blockY) {
     units.blockX = blockX;
     units.blockY = blockY;
     units.all = AllNumbers(size);
+    units.allUnits = (std::uint64_t{1} << (3 * size)) - 1;
     std::array<int, kMaxUnits> filled{};
     for (int cell = 0; cell < units.cells; ++cell) {
         const int row = cell / size;
@@ -44,6 +46,7 @@ bool BuildUnits(Units& units, int size, int blockX, int blockY) {
         const std::array<int, 3> of = {row, size + column, 2 * size + block};
         for (int k = 0; k < 3; ++k) {
             units.cellUnits[cell][k] = static_cast<std::uint8_t>(of[k]);
+            units.unitBits[cell] |= std::uint64_t{1} << of[k];
             units.unitCells[of[k]][filled[of[k]]++] = static_cast<std::uint8_t>(cell);
         }
     }

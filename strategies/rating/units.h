@@ -13,9 +13,11 @@
 namespace rating {
 
 inline constexpr int kMaxUnits = 3 * kMaxSize;
+static_assert(kMaxUnits <= 64, "a set of units is one 64-bit word");
 
 // Where a block meets a row or a column: the shared cells, and the cells of either unit outside.
 struct Meeting {
+    std::uint64_t unitBits = 0;  // the block's and the line's bits
     std::uint8_t sharedCount = 0;
     std::uint8_t blockRestCount = 0;
     std::uint8_t lineRestCount = 0;
@@ -38,8 +40,10 @@ struct Units {
     int blockX = 0;  // block width in columns
     int blockY = 0;  // block height in rows
     NumberSet all = 0;
+    std::uint64_t allUnits = 0;  // bit u for each unit u
     std::array<std::array<std::uint8_t, kMaxSize>, kMaxUnits> unitCells{};
     std::array<std::array<std::uint8_t, 3>, kMaxCells> cellUnits{};  // row, column, block
+    std::array<std::uint64_t, kMaxCells> unitBits{};  // bit u for each unit u of the cell
     // The other cells of the cell's units, each once: what a placement takes a number from.
     std::array<std::array<std::uint8_t, kMaxPeers>, kMaxCells> peers{};
     std::array<std::uint8_t, kMaxCells> peerCount{};
