@@ -33,7 +33,8 @@ inline constexpr std::size_t kMaxPeers = std::size_t{3} * (kMaxSize - 1);
 inline constexpr int kMaxMeetings = kMaxSize * (kMaxSize + 1);
 
 // Units are numbered rows 0 .. size - 1, columns size .. 2 size - 1, then the blocks, row of
-// blocks by row of blocks; a unit's cells are in scan order, a block's row by row.
+// blocks by row of blocks; a unit's cells are in scan order, a block's row by row: the numbering
+// and order of the search's layout of the shape, which they are copied from.
 struct Units {
     int size = 0;
     int cells = 0;
