@@ -74,6 +74,9 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
         ++rating.steps[static_cast<int>(rung)];
         rating.hardest = std::max(rating.hardest, rung);
     };
+    // Proper only: counted once singles and locked candidates no longer make progress, before
+    // the costlier rungs, which a puzzle with several solutions would climb in vain.
+    bool counted = !properOnly;
     Unseen unseen(units_);
     while (board.open > 0) {
         Single single;
@@ -91,20 +94,25 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
         }
         if (found == Found::kProgress) {
             place(single, Rung::kHiddenSingles);
-        } else if (ApplyLockedCandidates(board, units_, unseen)) {
+            continue;
+        }
+        if (ApplyLockedCandidates(board, units_, unseen)) {
             step(Rung::kLockedCandidates);
-        } else if (ApplySubsets(board, units_, unseen)) {
+            continue;
+        }
+        if (!counted) {
+            const long count = CountOfBoard(board, units_);
+            if (count != 1) {
+                return count == 0 ? Outcome::kNone : Outcome::kMultiple;
+            }
+            counted = true;
+        }
+        if (ApplySubsets(board, units_, unseen)) {
             step(Rung::kSubsets);
         } else if (ApplyFish(board, units_, unseen)) {
             step(Rung::kFish);
         } else {
             if (!solutionKnown) {
-                if (properOnly) {
-                    const long count = CountOfBoard(board, units_);
-                    if (count != 1) {
-                        return count == 0 ? Outcome::kNone : Outcome::kMultiple;
-                    }
-                }
                 if (!Complete(board, units_, solution)) {
                     return Outcome::kNone;
                 }

@@ -38,11 +38,12 @@ class Rater {
     // Keeps no state between calls: one rater serves any number of threads at once.
     bool Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail = nullptr) const;
 
-    // Rates the puzzle only when it has exactly one solution, as Rate does. Solved by logic alone,
-    // it has; where logic stops, the first search step counts the completions of the board
-    // (those of the puzzle, since logic keeps them all) with the project's count, and goes on
-    // only when there is one. So the count runs only on puzzles logic cannot solve, and on a
-    // fuller grid.
+    // Rates the puzzle only when it has exactly one solution, as Rate does. Solved by singles
+    // and locked candidates alone, it has; where they stop, the completions of the board (those
+    // of the puzzle, since logic keeps them all) are counted once with the project's count, and
+    // the rating goes on only when there is one. So the count runs only on puzzles these rungs
+    // cannot solve, on a fuller grid, and a puzzle with several solutions does not climb the
+    // costlier rungs in vain.
     Outcome RateProper(const int* puzzle, Rating& rating) const;
 
   private:
