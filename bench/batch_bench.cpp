@@ -5,7 +5,10 @@
 //
 // The collections are the *.txt files of a folder, one puzzle per line, found as for solve_bench
 // (bench/collection.h). A 6 x 6 or 12 x 12 file names its block shape "-x<width>y<height>" in its
-// file name; other files of those sizes are left out.
+// file name; other files of those sizes are left out. --batch-args="ARG..." passes more
+// arguments to every run (such as --check); --orientations=K (and --orientation-seed=S) also
+// answers K rewritten orientations of each collection, written to files in the temporary folder
+// first, the same rewrites that solve_bench measures.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,11 +18,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bench/collection.h"
 #include "one_line/block_shape.h"
+#include "one_line/write_line.h"
 
 extern char** environ;
 
@@ -57,9 +62,27 @@ bool PrepareInput(const std::filesystem::path& path, ProgramInput& input) {
     return input.lines > 0;
 }
 
+// Arguments every run passes to the program besides the jobs and the files.
+std::vector<std::string> s_batchArgs;
+
+// Orientation `orientation` of the collection in a file of its own in `folder`, its path.
+std::filesystem::path WriteRewritten(const std::filesystem::path& file, int orientation,
+                                     std::uint64_t seed, const std::filesystem::path& folder) {
+    const bench::Collection collection =
+        bench::Rewritten(bench::ReadCollection(file), orientation, seed);
+    std::filesystem::path path =
+        folder / (file.stem().string() + "-o" + std::to_string(orientation) + ".txt");
+    std::ofstream out(path);
+    for (const bench::Cells& puzzle : collection.puzzles) {
+        out << one_line::LineOf(puzzle.data(), collection.size * collection.size) << '\n';
+    }
+    return path;
+}
+
 // Runs sudoku-batch -j JOBS on the input, standard output to /dev/null; false when it fails.
 bool RunProgram(const ProgramInput& input, int jobs) {
     std::vector<std::string> args = {SUDOKU_BATCH_EXECUTABLE, "-j", std::to_string(jobs)};
+    args.insert(args.end(), s_batchArgs.begin(), s_batchArgs.end());
     args.insert(args.end(), input.blockOption.begin(), input.blockOption.end());
     for (std::int64_t i = 0; i < input.repeats; ++i) {
         args.push_back(input.path.string());
@@ -94,7 +117,25 @@ void AnswerCollection(benchmark::State& state, const ProgramInput& input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
+    std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
+    const bench::Orientations orientations = bench::OrientationOptions(argc, argv);
+    if (const char* extra = bench::TakeOption(argc, argv, "batch-args"); extra != nullptr) {
+        std::istringstream words(extra);
+        for (std::string word; words >> word;) {
+            s_batchArgs.push_back(word);
+        }
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("batch-bench-" + std::to_string(getpid()));
+    if (orientations.count > 0) {
+        std::filesystem::create_directories(folder);
+        const std::size_t written = files.size();
+        for (std::size_t i = 0; i < written; ++i) {
+            for (int k = 1; k <= orientations.count; ++k) {
+                files.push_back(WriteRewritten(files[i], k, orientations.seed, folder));
+            }
+        }
+    }
     // Registered benchmarks keep a reference to their input, so the list must not move.
     std::vector<ProgramInput> inputs(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -117,5 +158,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(folder);
     return 0;
 }

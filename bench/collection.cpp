@@ -51,17 +51,24 @@ Collection ReadCollection(const std::filesystem::path& path) {
     return collection;
 }
 
+const char* TakeOption(int& argc, char** argv, const std::string& name) {
+    const std::string flag = "--" + name + "=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
+            const char* value = argv[i] + flag.size();
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            return value;
+        }
+    }
+    return nullptr;
+}
+
 namespace {
 
 std::filesystem::path PuzzleFolder(int& argc, char** argv) {
-    const std::string flag = "--puzzles=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag.c_str(), flag.size()) == 0) {
-            std::filesystem::path folder = argv[i] + flag.size();
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            return folder;
-        }
+    if (const char* folder = TakeOption(argc, argv, "puzzles"); folder != nullptr) {
+        return folder;
     }
     if (const char* env = std::getenv("SUDOKU_PUZZLES"); env != nullptr && *env != '\0') {
         return env;
@@ -92,6 +99,35 @@ std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv) {
                      folder.string().c_str());
     }
     return files;
+}
+
+Orientations OrientationOptions(int& argc, char** argv) {
+    Orientations orientations;
+    if (const char* count = TakeOption(argc, argv, "orientations"); count != nullptr) {
+        orientations.count = std::max(0, std::atoi(count));
+    }
+    if (const char* seed = TakeOption(argc, argv, "orientation-seed"); seed != nullptr) {
+        orientations.seed = std::strtoull(seed, nullptr, 10);
+    }
+    return orientations;
+}
+
+Collection Rewritten(const Collection& collection, int orientation, std::uint64_t seed,
+                     std::vector<grid::Orientation>* rewrites) {
+    if (rewrites != nullptr) {
+        rewrites->clear();
+    }
+    Collection rewritten = collection;
+    for (std::size_t i = 0; orientation > 0 && i < collection.puzzles.size(); ++i) {
+        const grid::Orientation rewrite =
+            grid::RandomOrientation(collection.size, collection.blockX, collection.blockY,
+                                    grid::PuzzleSeed(seed, orientation, static_cast<long>(i)));
+        grid::Rewrite(rewrite, collection.puzzles[i].data(), rewritten.puzzles[i].data());
+        if (rewrites != nullptr) {
+            rewrites->push_back(rewrite);
+        }
+    }
+    return rewritten;
 }
 
 }  // namespace bench

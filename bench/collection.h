@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "grid/grid.h"
+#include "grid/orientation.h"
 
 namespace bench {
 
@@ -31,5 +34,23 @@ std::vector<std::filesystem::path> CollectionFiles(const std::filesystem::path& 
 // arguments, else of the folder in the environment variable SUDOKU_PUZZLES, else the few hundred
 // of each kind in bench/puzzles. Says so on standard error when there are none.
 std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv);
+
+// The value of --NAME=VALUE, taken out of the arguments; null when it is not there.
+const char* TakeOption(int& argc, char** argv, const std::string& name);
+
+// Which rewritten orientations of each collection a run measures: --orientations=K (orientations
+// 1 .. K, 0 being the collection as written) and --orientation-seed=S (default 1), both taken
+// out of the arguments. The same K and S give the same rewrites in every benchmark and build.
+struct Orientations {
+    int count = 0;
+    std::uint64_t seed = 1;
+};
+Orientations OrientationOptions(int& argc, char** argv);
+
+// Orientation `orientation` of a collection: every puzzle rewritten as an equivalent one of its
+// own (grid/orientation.h), orientation 0 the collection as written. Each puzzle's rewrite is
+// put into `rewrites` when it is given, so that answers can be mapped back.
+Collection Rewritten(const Collection& collection, int orientation, std::uint64_t seed,
+                     std::vector<grid::Orientation>* rewrites = nullptr);
 
 }  // namespace bench

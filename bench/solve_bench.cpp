@@ -3,7 +3,10 @@
 //
 // The collections are the *.txt files of a folder, one puzzle per line: --puzzles=DIR, else the
 // environment variable SUDOKU_PUZZLES, else the few hundred of each kind in bench/puzzles; see
-// collection.h for how a line is read.
+// collection.h for how a line is read. With --orientations=K (and --orientation-seed=S) each
+// collection is measured also in K rewritten orientations, every puzzle rewritten as an
+// equivalent one of its own (grid/orientation.h), and the run ends with each collection's rate
+// per orientation, the worst of them, and the worst against the best.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -116,24 +120,84 @@ Collection ConflictingGivens(int size, int blockX, int blockY, bool aboveSize) {
     return collection;
 }
 
+// The console's report, and at the end, for every collection measured in several orientations,
+// the rate and slowest puzzle of each, the worst rate and the worst against the best.
+class OrientationSummary : public benchmark::ConsoleReporter {
+  public:
+    // In colour only on a terminal, as the library's own console report.
+    OrientationSummary() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const std::size_t marker = name.find("/orientation:");
+            if (run.run_type != Run::RT_Iteration || name.rfind("solve/", 0) != 0) {
+                continue;
+            }
+            // solve/COLLECTION, then /orientation:K and the time's suffixes.
+            const std::string collection = name.substr(0, name.find('/', 6));
+            const auto rate = run.counters.find("items_per_second");
+            const auto slowest = run.counters.find("slowest_ms");
+            if (rate != run.counters.end() && slowest != run.counters.end()) {
+                figures_[collection].push_back(
+                    {marker == std::string::npos ? 0 : std::atoi(name.c_str() + marker + 13),
+                     rate->second.value, slowest->second.value});
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [collection, figures] : figures_) {
+            if (figures.size() < 2) {
+                continue;
+            }
+            std::printf("%s:", collection.c_str());
+            double worst = figures.front().rate;
+            double best = worst;
+            for (const Figure& f : figures) {
+                std::printf(" %d=%.0f/s(%.3fms)", f.orientation, f.rate, f.slowest);
+                worst = std::min(worst, f.rate);
+                best = std::max(best, f.rate);
+            }
+            std::printf(" worst=%.0f/s worst/best=%.3f\n", worst, worst / best);
+        }
+    }
+
+  private:
+    struct Figure {
+        int orientation;
+        double rate;
+        double slowest;
+    };
+    std::map<std::string, std::vector<Figure>> figures_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
+    const bench::Orientations orientations = bench::OrientationOptions(argc, argv);
     // Registered benchmarks keep a reference to their collection, so the list must not move.
     std::vector<Collection> collections;
-    collections.reserve(files.size());
+    collections.reserve(files.size() * static_cast<std::size_t>(orientations.count + 1));
     for (const auto& file : files) {
-        collections.push_back(bench::ReadCollection(file));
-        const Collection& collection = collections.back();
-        if (collection.puzzles.empty()) {
+        const Collection written = bench::ReadCollection(file);
+        if (written.puzzles.empty()) {
             continue;
         }
-        benchmark::RegisterBenchmark(("solve/" + file.stem().string()).c_str(), SolveCollection,
-                                     std::cref(collection))
-            ->Unit(benchmark::kMillisecond)
-            ->MeasureProcessCPUTime()
-            ->UseRealTime();
+        for (int k = 0; k <= orientations.count; ++k) {
+            collections.push_back(bench::Rewritten(written, k, orientations.seed));
+            std::string name = "solve/" + file.stem().string();
+            if (k > 0) {
+                name += "/orientation:";
+                name += std::to_string(k);
+            }
+            benchmark::RegisterBenchmark(name.c_str(), SolveCollection,
+                                         std::cref(collections.back()))
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
+        }
     }
     static const Collection conflicts[] = {
         ConflictingGivens(6, 3, 2, false),  ConflictingGivens(6, 3, 2, true),
@@ -153,7 +217,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    OrientationSummary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

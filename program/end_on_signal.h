@@ -1,7 +1,7 @@
 // Ends the program on SIGINT or SIGTERM after a last word, as the signal itself would have.
 #pragma once
 
-#include <signal.h>
+#include <csignal>
 
 #include <atomic>
 #include <functional>

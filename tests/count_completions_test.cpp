@@ -8,6 +8,8 @@
 
 #include "brute_force_count.h"
 #include "random_grids.h"
+#include "strategies/search/any_shape/completion.h"
+#include "strategies/search/any_shape/layout.h"
 
 namespace {
 
@@ -37,6 +39,33 @@ TEST_P(CountCompletions, AgreesWithBruteForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, CountCompletions, testing::ValuesIn(kGridShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
+// With no branch allowed, the SAT solver counts every grid that propagation leaves open, one
+// model and one clause excluding it at a time.
+class SatCount : public testing::TestWithParam<GridShape> {};
+
+TEST_P(SatCount, AgreesWithBruteForce) {
+    const GridShape shape = GetParam();
+    const search::any_shape::Layout& layout =
+        *search::any_shape::LayoutFor(shape.size, shape.x, shape.y);
+    std::mt19937 random(static_cast<unsigned>(shape.size * 10 + shape.y));
+    const double most = shape.size == 6 ? 0.7 : shape.size == 9 ? 0.5 : 0.15;
+    for (int round = 0; round < 12; ++round) {
+        Cells cells = RandomSolvedGrid(shape, random);
+        EmptyCells(cells, shape.size, most * (round % 4 + 1) / 4, false, random);
+        if (round % 3 == 2) {
+            PlaceRandomCandidates(cells, shape.size, 2, random);
+        }
+        for (const long limit : {1L, 2L, 25L}) {
+            EXPECT_EQ(search::any_shape::CountGridCompletions(cells.data(), layout, limit, 0),
+                      BruteForceCount(cells, shape.size, shape.x, shape.y, limit))
+                << RowsOf(cells, shape.size) << " limit " << limit;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, SatCount, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 
 TEST(CountCompletionsEdges, FullGridsAndShapesThatDoNotFit) {

@@ -71,19 +71,29 @@ Outcome FirstCompletionInCellOrder(const Engine& engine, typename Engine::Board&
     }
 }
 
+// The branches a count may make: `left` more; when `refill` is above 0, `left` starts again at
+// `refill` at each completion met, so that only the branches in a row without a completion are
+// bounded. Grids with many completions, such as nearly empty ones, meet one often and are
+// counted to any limit; a hard grid with few is given up after `refill` fruitless branches.
+struct CountBudget {
+    long left = 0;
+    long refill = 0;
+};
+
 // Counts the completions of a propagated board, stopping at `limit` (at least 1): the first one
 // met is left in `first`. It branches where the engine's CountBranch says, in any order, so it
 // tells how many completions there are, not which is smallest. Every branch costs one unit of
 // `budget`; false when it has run out, and then `found` is a lower bound.
 template <class Engine>
-bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, int limit,
-                           long& budget, int& found, typename Engine::Board& first) {
+bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, long limit,
+                           CountBudget& budget, long& found, typename Engine::Board& first) {
     for (;;) {
         const Branch branch = engine.CountBranch(board);
         if (branch.cell == kNoCell) {
             if (found++ == 0) {
                 engine.Copy(first, board);
             }
+            budget.left = budget.refill > 0 ? budget.refill : budget.left;
             return true;
         }
         // The completions are those with a tried number in the cell and those of the board
@@ -91,7 +101,7 @@ bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, 
         NumberSet left = engine.CandidatesOf(board, branch.cell) & branch.numbers;
         do {
             const int k = std::countr_zero(left);
-            if (--budget < 0) {
+            if (--budget.left < 0) {
                 return false;
             }
             ++t_searchWork.branches;
@@ -100,7 +110,7 @@ bool CountBoardCompletions(const Engine& engine, typename Engine::Board& board, 
             if (engine.Place(trial, branch.cell, k) &&
                 (!CountBoardCompletions(engine, trial, limit, budget, found, first) ||
                  found >= limit)) {
-                return budget >= 0;
+                return budget.left >= 0;
             }
             if (!engine.Drop(board, branch.cell, k)) {
                 return true;
@@ -137,8 +147,8 @@ Outcome SearchSmallestCompletion(const Engine& engine, typename Engine::Board& b
     // cell-order search need not refute those numbers again.
     engine.Copy(board, trial);
     typename Engine::Board first;
-    int found = 0;
-    long countBudget = budget;
+    long found = 0;
+    CountBudget countBudget{budget};
     if (CountBoardCompletions(engine, trial, 2, countBudget, found, first) && found < 2) {
         if (found == 1) {
             engine.Copy(board, first);

@@ -23,28 +23,6 @@ bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
     return false;
 }
 
-// True when every filled cell holds a number 1 .. size that no other cell of its units holds.
-// Otherwise every completion fails the full check.
-bool FilledCellsAgree(const int* puzzle, const Layout& layout) {
-    std::array<NumberSet, any_shape::kMaxUnits> present{};
-    for (int cell = 0; cell < layout.cells; ++cell) {
-        const int value = puzzle[cell];
-        if (value <= 0) {
-            continue;
-        }
-        if (value > layout.size) {
-            return false;
-        }
-        for (const int unit : layout.cellUnits[cell]) {
-            if ((present[unit] & NumberBit(value)) != 0) {
-                return false;
-            }
-            present[unit] |= NumberBit(value);
-        }
-    }
-    return true;
-}
-
 // The smallest valid completion of a 9 x 9 grid with 3 x 3 blocks and an empty cell, in
 // `numbers`; false when there is none. The commonest shape has a board of its own, cheaper per
 // branch, whose loading already fails when a number repeats in a unit, so only values above 9
@@ -80,8 +58,7 @@ bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long search
     std::array<std::uint8_t, kMaxCells> numbers;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const bool found = size == 9 && blockX == 3
                            ? FindNineByNine(puzzle, searchBudget, numbers)
-                           : FilledCellsAgree(puzzle, *layout) &&
-                                 any_shape::CompleteGrid(puzzle, *layout, searchBudget, numbers);
+                           : any_shape::CompleteGrid(puzzle, *layout, searchBudget, numbers);
     // The empty cells get the completion's numbers (which keep the filled cells' numbers), or 0
     // when there is none. Without a branch per cell: which cells are empty is unpredictable.
     for (int cell = 0; cell < layout->cells; ++cell) {

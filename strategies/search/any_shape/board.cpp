@@ -212,17 +212,27 @@ void CopyBoard(Board& to, const Board& from, const Layout& layout) {
 
 namespace {
 
-// For every unit, the numbers its filled cells hold.
-std::array<NumberSet, kMaxUnits> PresentNumbers(const Layout& layout, const int* puzzle) {
-    std::array<NumberSet, kMaxUnits> present{};
+// For every unit, the numbers its filled cells hold; false when a filled cell holds a value
+// above the size or a number that another cell of one of its units holds, so that no
+// completion passes the full check.
+bool PresentNumbers(const Layout& layout, const int* puzzle,
+                    std::array<NumberSet, kMaxUnits>& present) {
     for (int cell = 0; cell < layout.cells; ++cell) {
-        if (puzzle[cell] > 0) {
-            for (const int unit : layout.cellUnits[cell]) {
-                present[unit] |= NumberBit(puzzle[cell]);
+        const int value = puzzle[cell];
+        if (value <= 0) {
+            continue;
+        }
+        if (value > layout.size) {
+            return false;
+        }
+        for (const int unit : layout.cellUnits[cell]) {
+            if ((present[unit] & NumberBit(value)) != 0) {
+                return false;
             }
+            present[unit] |= NumberBit(value);
         }
     }
-    return present;
+    return true;
 }
 
 // Adds the numbers of `m` to the places of the cell in its three units, in one pass.
@@ -301,10 +311,10 @@ bool PushSinglePlaces(Propagation& propagation, const std::array<NumberSet, kMax
 }  // namespace
 
 bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
-    const std::array<NumberSet, kMaxUnits> present = PresentNumbers(layout, puzzle);
+    std::array<NumberSet, kMaxUnits> present{};
     Propagation propagation{board, layout};
-    return SetCells(propagation, puzzle, present) && PushSinglePlaces(propagation, present) &&
-           propagation.Run();
+    return PresentNumbers(layout, puzzle, present) && SetCells(propagation, puzzle, present) &&
+           PushSinglePlaces(propagation, present) && propagation.Run();
 }
 
 bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep) {

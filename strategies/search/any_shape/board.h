@@ -26,8 +26,9 @@ struct Board {
 
 void CopyBoard(Board& to, const Board& from, const Layout& layout);
 
-// Sets up the board of a grid whose placed numbers are in 1 .. size and do not repeat in any
-// unit, and applies what they force. False when that leaves no completion.
+// Sets up the board of a grid (cells <= 0 empty) and applies what its filled cells force. False
+// when that leaves no completion, or a filled cell holds a value above the size or a number
+// that another cell of its units holds.
 bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 
 // Narrows an open cell to the candidates in `keep` and applies everything that forces: a cell

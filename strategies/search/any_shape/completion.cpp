@@ -25,6 +25,9 @@ class Engine {
     // Among the open cells with the fewest candidates, the first with the most open cells in its
     // three units, where a choice settles most (as on the 9 x 9 board).
     [[nodiscard]] int FewestCandidatesCell(const Board& board) const {
+        if (board.open == 0) {
+            return kNoCell;
+        }
         std::array<int, kMaxUnits> open{};
         int fewest = kMaxSize + 1;
         for (int cell = 0; cell < layout_.cells; ++cell) {
@@ -98,6 +101,24 @@ bool CompleteBoard(Board& board, const Layout& layout, long budget) {
 }
 
 }  // namespace
+
+long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, long budget) {
+    Board board;
+    if (!LoadBoard(board, layout, puzzle)) {
+        return 0;
+    }
+    // The count drops the numbers whose branches it has counted, so the SAT solver starts from
+    // the board as loaded.
+    Board start;
+    CopyBoard(start, board, layout);
+    Board first;
+    long found = 0;
+    CountBudget branches{budget, budget};
+    if (CountBoardCompletions(Engine{layout}, board, limit, branches, found, first)) {
+        return found;
+    }
+    return SatCountCompletions(start, layout, limit);
+}
 
 bool CompleteGrid(const int* puzzle, const Layout& layout, long budget,
                   std::array<std::uint8_t, kMaxCells>& numbers) {

@@ -8,11 +8,17 @@
 
 namespace search::any_shape {
 
-// The smallest valid completion of a grid whose filled cells hold numbers 1 .. size that repeat
-// in no unit: true with the numbers of all cells in `numbers`, false when there is none. The own
+// The smallest valid completion of a grid (cells <= 0 empty): true with the numbers of all cells
+// in `numbers`, false when there is none, as when filled cells conflict (LoadBoard). The own
 // search may try `budget` branches (in cell order, as branching.h says); then the SAT solver
 // settles the grid from the propagated board.
 bool CompleteGrid(const int* puzzle, const Layout& layout, long budget,
                   std::array<std::uint8_t, kMaxCells>& numbers);
+
+// The number of valid completions of such a grid, counted up to `limit` (at least 1): 0 too when
+// filled cells conflict. The own
+// count may make `budget` branches in a row without meeting a completion (branching.h,
+// CountBudget); then the SAT solver counts from the loaded board.
+long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, long budget);
 
 }  // namespace search::any_shape

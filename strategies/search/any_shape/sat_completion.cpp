@@ -1,6 +1,14 @@
 #include "strategies/search/any_shape/sat_completion.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 #include <cadical.hpp>
+#include <cstddef>
+#include <memory>
+#include <semaphore>
 
 namespace search::any_shape {
 namespace {
@@ -141,12 +149,79 @@ int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
     return number;
 }
 
+// Each solver holds 1 to 2.5 MB on the hard 16 x 16 grids of the collections: at most this many
+// at once in the process, so that threads of a batch that all meet such grids stay within a few
+// megabytes. The others wait; a hard grid takes a solver a few milliseconds. Measured with 15
+// threads on c16test4, whose grids nearly all reach the solver: peak memory 8.5 MB with a solver
+// per thread, 6.9 MB with 2 at once (0.54 s instead of 0.32), 7.4 MB with 3 (0.47 s).
+constexpr std::ptrdiff_t kSolversAtOnce = 2;
+
+// What a solver freed stays in the heap of the thread that ran it (each thread has a heap of its
+// own), where no other thread can reuse it: handed back to the system, the memory of the process
+// stays that of the solvers alive. Not on the main thread, where a single-threaded program runs
+// every solver and reuses the memory: there it would only cost the next solver its page faults
+// (the slowest 16 x 16 puzzle in process, 9.3 ms, took 9.7 with it).
+void TrimHeap() {
+#if defined(__GLIBC__)
+    if (gettid() != getpid()) {
+        malloc_trim(0);
+    }
+#endif
+}
+
+// A solver of its own for as long as it lives, once one of the kSolversAtOnce is free.
+class Solver {
+  public:
+    Solver() {
+        Slots().acquire();
+        solver_ = std::make_unique<CaDiCaL::Solver>();
+        // Its remarks would go to standard output, in the middle of the report.
+        solver_->set("quiet", 1);
+    }
+    ~Solver() {
+        solver_.reset();
+        // The heap of the thread keeps what the solver freed, unless handed back.
+        TrimHeap();
+        Slots().release();
+    }
+    Solver(const Solver&) = delete;
+    Solver& operator=(const Solver&) = delete;
+    CaDiCaL::Solver& operator*() { return *solver_; }
+
+  private:
+    static std::counting_semaphore<kSolversAtOnce>& Slots() {
+        static std::counting_semaphore<kSolversAtOnce> slots(kSolversAtOnce);
+        return slots;
+    }
+    std::unique_ptr<CaDiCaL::Solver> solver_;
+};
+
 }  // namespace
 
+long SatCountCompletions(const Board& board, const Layout& layout, long limit) {
+    Solver owned;
+    CaDiCaL::Solver& solver = *owned;
+    Variables vars;
+    Encode(solver, board, layout, vars);
+    long found = 0;
+    std::array<std::uint8_t, kMaxCells> model{};
+    while (found < limit && solver.solve() == kSatisfiable) {
+        ++found;
+        // The model is read whole before the clause that excludes it is added.
+        ReadModel(solver, board, layout, vars, model);
+        for (int cell = 0; cell < layout.cells; ++cell) {
+            if (board.value[cell] == 0) {
+                solver.add(-vars.id[cell][model[cell] - 1]);
+            }
+        }
+        solver.add(0);
+    }
+    return found;
+}
+
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
-    CaDiCaL::Solver solver;
-    // Its remarks would go to standard output, in the middle of the report.
-    solver.set("quiet", 1);
+    Solver owned;
+    CaDiCaL::Solver& solver = *owned;
     Variables vars;
     Encode(solver, board, layout, vars);
     PreferSmallestNumbers(solver, layout, vars);

@@ -427,6 +427,11 @@ Branch TwoPlaces(const Board& board) {
 
 }  // namespace
 
+int FirstCellWithTwoCandidates(const Board& board) {
+    const CellSet two = TwoCandidates(board);
+    return Any(two) ? FirstCell(two) : FirstOpenCell(board);
+}
+
 int CellsWithTwoCandidates(const Board& board) {
     return CountCells(TwoCandidates(board));
 }

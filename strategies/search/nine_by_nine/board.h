@@ -41,6 +41,10 @@ bool Drop(Board& board, int cell, int k);
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
 
+// The first open cell with two candidates, else the first open cell; 81 when every cell is
+// placed.
+int FirstCellWithTwoCandidates(const Board& board);
+
 // The number of open cells with two candidates.
 int CellsWithTwoCandidates(const Board& board);
 

@@ -17,7 +17,9 @@ Outcome CompleteGrid(const int* puzzle, long budget, std::array<std::uint8_t, 81
 // The number of valid completions of a 9 x 9 grid with 3 x 3 blocks (empty cells <= 0), counted
 // up to `limit` (at least 1) on the cells with the fewest candidates: 0 when a filled cell holds
 // a value above 9, a number repeats in a unit or there is no completion; -1 when `budget`
-// branches did not settle it. Like the search, it keeps no state that another thread could see.
-int CountGridCompletions(const int* puzzle, int limit, long budget);
+// branches did not settle it, or, with `refill` above 0, when `refill` branches in a row after
+// a completion met no other (branching.h, CountBudget). Like the search, it keeps no state that
+// another thread could see.
+long CountGridCompletions(const int* puzzle, long limit, long budget, long refill = 0);
 
 }  // namespace search::nine_by_nine
