@@ -57,14 +57,23 @@ const rating::Rater& RaterFor(const Puzzle& puzzle) {
     return *rater;
 }
 
-// The rating line of a puzzle with one solution.
+// The rating line of a proper puzzle, else multiple or none.
 void AppendRating(const Puzzle& puzzle, std::string& out, Tally& tally) {
     const Cells grid = CellsOf(puzzle);
     rating::Rating rating;
-    RaterFor(puzzle).Rate(grid.data(), rating);
-    ++tally.ratings[static_cast<int>(rating.hardest)];
-    out += rating::RatingText(rating);
-    out += '\n';
+    const rating::Outcome outcome = RaterFor(puzzle).RateProper(grid.data(), rating);
+    tally.solved += outcome != rating::Outcome::kNone ? 1 : 0;
+    if (outcome == rating::Outcome::kRated) {
+        ++tally.ratings[static_cast<int>(rating.hardest)];
+        out += rating::RatingText(rating);
+        out += '\n';
+    } else if (outcome == rating::Outcome::kMultiple) {
+        ++tally.multiple;
+        out += "multiple\n";
+    } else {
+        ++tally.none;
+        out += "none\n";
+    }
 }
 
 }  // namespace
@@ -82,13 +91,16 @@ void Answer(const Puzzle& puzzle, Mode mode, long limit, std::string& out, Tally
         }
         return;
     }
+    if (mode == Mode::kRate) {
+        // The rater counts where logic alone cannot tell.
+        AppendRating(puzzle, out, tally);
+        return;
+    }
     const long solutions = CountSolutions(puzzle, mode == Mode::kCount ? limit : 2);
     tally.solved += solutions >= 1 ? 1 : 0;
     tally.none += solutions == 0 ? 1 : 0;
     tally.multiple += solutions >= 2 ? 1 : 0;
-    if (mode == Mode::kRate && solutions == 1) {
-        AppendRating(puzzle, out, tally);
-    } else if (mode == Mode::kCount) {
+    if (mode == Mode::kCount) {
         out += std::to_string(solutions);
         out += '\n';
     } else {

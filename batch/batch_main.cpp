@@ -10,12 +10,13 @@
 #include <string>
 
 #include "batch/answer_batch.h"
-#include "batch/end_on_signal.h"
 #include "batch/feed.h"
 #include "batch/input_bytes.h"
 #include "batch/options.h"
 #include "batch/ordered_stream.h"
 #include "batch/report.h"
+#include "program/end_on_signal.h"
+#include "program/progress_line.h"
 
 namespace batch {
 namespace {
@@ -62,10 +63,10 @@ int Run(const Options& options) {
         std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool showProgress = ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
+    const bool showProgress = program::ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
     Progress progress(showProgress, showProgress ? InputBytes(options.inputs) : 0);
     // Ctrl-C must not leave the progress line behind; the waiting starts before any thread.
-    std::optional<EndOnSignal> endOnSignal;
+    std::optional<program::EndOnSignal> endOnSignal;
     if (showProgress) {
         endOnSignal.emplace([&progress] { progress.Stop(); });
     }

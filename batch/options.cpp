@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <thread>
+
+#include "program/command_line.h"
 
 namespace batch {
 namespace {
@@ -33,13 +34,6 @@ bool SetBlockShape(one_line::BlockShape shape, Options& options, std::string& er
     kept = shape;
     return true;
 }
-
-int DefaultJobs() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
-}
-
-constexpr long kMaxJobs = 1024;
 
 }  // namespace
 
@@ -81,13 +75,12 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
     };
-    options.jobs = DefaultJobs();
+    options.jobs = program::DefaultJobs();
     bool counting = false;
     bool checking = false;
     bool rating = false;
     bool limited = false;
-    opterr = 0;
-    optind = 1;
+    program::StartOptions();
     for (;;) {
         optopt = 0;
         const int option = getopt_long(argc, argv, ":ckrl:b:j:shV", kLong, nullptr);
@@ -126,9 +119,8 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 }
                 break;
             case 'j':
-                if (!ReadNumber(optarg, 1, kMaxJobs, number)) {
-                    error = "the jobs must be a whole number from 1 to " +
-                            std::to_string(kMaxJobs) + ": '" + std::string(optarg) + "'";
+                if (!ReadNumber(optarg, 1, program::kMaxJobs, number)) {
+                    error = program::JobsError(optarg);
                     return Parsed::kUsageError;
                 }
                 options.jobs = static_cast<int>(number);
@@ -140,14 +132,8 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return Parsed::kHelp;
             case 'V':
                 return Parsed::kVersion;
-            case ':':
-                error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
-                return Parsed::kUsageError;
-            default:  // an unknown short option is named by its letter, a long one as written
-                error = "unknown option '" +
-                        (optopt != 0 ? std::string("-") + static_cast<char>(optopt)
-                                     : std::string(argv[optind - 1])) +
-                        "'";
+            default:  // ':' for a missing value, '?' for an unknown option
+                error = program::OptionError(option, argv);
                 return Parsed::kUsageError;
         }
     }

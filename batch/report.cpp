@@ -1,15 +1,10 @@
 #include "batch/report.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 
 namespace batch {
 namespace {
-
-constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
 
 double PerSecond(std::uint64_t count, double seconds) {
     return seconds > 0 ? static_cast<double>(count) / seconds : 0.0;
@@ -46,19 +41,6 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
-bool ShowsProgress(int errorDescriptor, int outputDescriptor) {
-    if (isatty(errorDescriptor) == 0) {
-        return false;
-    }
-    if (isatty(outputDescriptor) == 0) {
-        return true;
-    }
-    struct stat error {};
-    struct stat output {};
-    return fstat(errorDescriptor, &error) != 0 || fstat(outputDescriptor, &output) != 0 ||
-           error.st_rdev != output.st_rdev;
-}
-
 std::string ProgressLine(const Tally& total, double seconds, std::uint64_t bytesDone,
                          std::uint64_t totalBytes) {
     char rate[48];
@@ -77,44 +59,19 @@ std::string ProgressLine(const Tally& total, double seconds, std::uint64_t bytes
 }
 
 Progress::Progress(bool enabled, std::uint64_t totalBytes)
-    : enabled_(enabled),
-      totalBytes_(totalBytes),
-      start_(std::chrono::steady_clock::now()),
-      last_(start_) {}
+    : line_(enabled), totalBytes_(totalBytes) {}
 
 void Progress::Update(const Tally& total, std::uint64_t bytesDone) {
-    const std::lock_guard lock(mutex_);
-    const auto now = std::chrono::steady_clock::now();
-    if (!enabled_ || (drawn_ && now - last_ < kRedrawEvery)) {
-        return;
-    }
-    last_ = now;
-    drawn_ = true;
-    const double seconds = std::chrono::duration<double>(now - start_).count();
-    // One write for the whole line, so that nothing else lands inside it.
-    std::string line = "\r";
-    line += ProgressLine(total, seconds, bytesDone, totalBytes_);
-    line += "\033[K";
-    std::fputs(line.c_str(), stderr);
-    shown_ = true;
+    line_.Update(
+        [&](double seconds) { return ProgressLine(total, seconds, bytesDone, totalBytes_); });
 }
 
 void Progress::Clear() {
-    const std::lock_guard lock(mutex_);
-    Erase();
+    line_.Clear();
 }
 
 void Progress::Stop() {
-    const std::lock_guard lock(mutex_);
-    Erase();
-    enabled_ = false;
-}
-
-void Progress::Erase() {
-    if (shown_) {
-        std::fputs("\r\033[K", stderr);
-        shown_ = false;
-    }
+    line_.Stop();
 }
 
 std::string Summary(const Tally& total, Mode mode, long limit, double seconds) {

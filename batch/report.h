@@ -2,19 +2,14 @@
 // works, and the summary of --stats.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 #include "batch/options.h"
 #include "batch/tally.h"
+#include "program/progress_line.h"
 
 namespace batch {
-
-// True when the progress line belongs on `errorDescriptor`: it is a terminal, and
-// `outputDescriptor` is not that same terminal, where the line would mix with the answers.
-bool ShowsProgress(int errorDescriptor, int outputDescriptor);
 
 // The progress line's text: the puzzles and errors so far and the puzzles per second; with
 // `totalBytes` known (not 0), the share of them done and the time left at the rate so far.
@@ -35,15 +30,8 @@ class Progress {
     void Stop();
 
   private:
-    void Erase();  // with the lock held
-
-    std::mutex mutex_;
-    bool enabled_;
-    bool shown_ = false;
-    bool drawn_ = false;  // drawn at least once
+    program::ProgressLine line_;
     std::uint64_t totalBytes_;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::steady_clock::time_point last_;
 };
 
 // "puzzles N, solved N, none N, errors N, seconds S, puzzles per second R" in the default mode;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -16,12 +17,13 @@
 #include "generate/options.h"
 #include "generate/puzzle_text.h"
 #include "one_line/write_line.h"
+#include "program/end_on_signal.h"
+#include "program/progress_line.h"
 
 namespace generate {
 namespace {
 
 constexpr const char* kUsageHint = "Try 'sudoku-generate --help' for more information.\n";
-constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,37 +75,15 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
     return written;
 }
 
-class Progress {
-  public:
-    Progress(bool enabled, std::uint64_t count) : enabled_(enabled), count_(count) {}
-
-    void Update(std::uint64_t made) {
-        const auto now = Clock::now();
-        if (!enabled_ || now - last_ < kRedrawEvery) {
-            return;
-        }
-        last_ = now;
-        std::fprintf(stderr,
-                     "\rsudoku-generate: %llu of %llu puzzles, %.0f puzzles per second\033[K",
-                     static_cast<unsigned long long>(made), static_cast<unsigned long long>(count_),
-                     PerSecond(made, Seconds(start_)));
-        shown_ = true;
-    }
-
-    void Clear() {
-        if (shown_) {
-            std::fputs("\r\033[K", stderr);
-            shown_ = false;
-        }
-    }
-
-  private:
-    bool enabled_;
-    std::uint64_t count_;
-    bool shown_ = false;
-    Clock::time_point start_ = Clock::now();
-    Clock::time_point last_ = start_;
-};
+// The progress line's text: the puzzles made so far of all asked for, and the rate.
+std::string ProgressText(std::uint64_t made, std::uint64_t count, double seconds) {
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "sudoku-generate: %llu of %llu puzzles, %.0f puzzles per second",
+                  static_cast<unsigned long long>(made), static_cast<unsigned long long>(count),
+                  PerSecond(made, seconds));
+    return text;
+}
 
 std::string Summary(std::uint64_t puzzles, std::uint64_t seed,
                     const std::array<std::uint64_t, rating::kRungCount>& ratings, double seconds) {
@@ -132,7 +112,13 @@ int Run(const Options& options) {
     const std::uint64_t seed = options.seedGiven ? options.seed : RandomSeed();
     const generation::Request& request = options.request;
     const generation::Generator generator(request);
-    Progress progress(isatty(STDERR_FILENO) != 0 && isatty(STDOUT_FILENO) == 0, options.count);
+    const bool showProgress = program::ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
+    program::ProgressLine progress(showProgress);
+    // Ctrl-C must not leave the progress line behind; the waiting starts before any thread.
+    std::optional<program::EndOnSignal> endOnSignal;
+    if (showProgress) {
+        endOnSignal.emplace([&progress] { progress.Stop(); });
+    }
     std::array<std::uint64_t, rating::kRungCount> ratings{};
     std::uint64_t written = 0;
     {
@@ -177,10 +163,12 @@ int Run(const Options& options) {
                 ++ratings[static_cast<int>(result.made.rating.hardest)];
             }
             ++written;
-            progress.Update(written);
+            progress.Update(
+                [&](double seconds) { return ProgressText(written, options.count, seconds); });
         }
     }
     progress.Clear();
+    endOnSignal.reset();
     if (std::fflush(stdout) != 0 && error.empty()) {
         error = std::string("cannot write the output: ") + std::strerror(errno);
     }

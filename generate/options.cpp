@@ -5,12 +5,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
-#include <thread>
+#include <tuple>
+
+#include "program/command_line.h"
 
 namespace generate {
 namespace {
-
-constexpr long kMaxJobs = 1024;
 
 // The whole of `text` as a decimal number from `low` to `high`.
 bool ReadNumber(const char* text, std::uint64_t low, std::uint64_t high, std::uint64_t& number) {
@@ -36,11 +36,6 @@ bool ReadBlockShape(const char* text, int& x, int& y) {
         }
     }
     return false;
-}
-
-int DefaultJobs() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
 // The square block shape of 9 x 9 and 16 x 16, or the wide one of 6 x 6 and 12 x 12.
@@ -114,13 +109,12 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
     };
-    options.jobs = DefaultJobs();
+    options.jobs = program::DefaultJobs();
     int size = 0;
     int blockX = 0;
     int blockY = 0;
     bool outputGiven = false;
-    opterr = 0;
-    optind = 1;
+    program::StartOptions();
     for (;;) {
         optopt = 0;
         const int option = getopt_long(argc, argv, ":z:b:y:r:wS:j:f:o:shV", kLong, nullptr);
@@ -183,9 +177,8 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 options.seedGiven = true;
                 break;
             case 'j':
-                if (!ReadNumber(value.c_str(), 1, kMaxJobs, number)) {
-                    error = "the jobs must be a whole number from 1 to " +
-                            std::to_string(kMaxJobs) + ": '" + value + "'";
+                if (!ReadNumber(value.c_str(), 1, program::kMaxJobs, number)) {
+                    error = program::JobsError(value);
                     return Parsed::kUsageError;
                 }
                 options.jobs = static_cast<int>(number);
@@ -212,14 +205,8 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return Parsed::kHelp;
             case 'V':
                 return Parsed::kVersion;
-            case ':':
-                error = "option '" + std::string(argv[optind - 1]) + "' needs a value";
-                return Parsed::kUsageError;
-            default:  // an unknown short option is named by its letter, a long one as written
-                error = "unknown option '" +
-                        (optopt != 0 ? std::string("-") + static_cast<char>(optopt)
-                                     : std::string(argv[optind - 1])) +
-                        "'";
+            default:  // ':' for a missing value, '?' for an unknown option
+                error = program::OptionError(option, argv);
                 return Parsed::kUsageError;
         }
     }

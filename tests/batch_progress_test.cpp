@@ -11,7 +11,7 @@
 #include <string>
 
 #include "batch/report.h"
-#include "batch_on_terminal.h"
+#include "program_on_terminal.h"
 #include "read_file.h"
 #include "run_program.h"
 
@@ -70,13 +70,13 @@ TEST(ProgressWhere, OnlyOnATerminalThatHasNoAnswers) {
     const int sameTerminal = dup(terminals.slave[0]);
     ASSERT_GE(file, 0);
 
-    EXPECT_TRUE(batch::ShowsProgress(terminals.slave[0], file));
-    EXPECT_TRUE(batch::ShowsProgress(terminals.slave[0], pipeEnds[1]));
-    EXPECT_TRUE(batch::ShowsProgress(terminals.slave[0], terminals.slave[1]));
-    EXPECT_FALSE(batch::ShowsProgress(terminals.slave[0], terminals.slave[0]));
-    EXPECT_FALSE(batch::ShowsProgress(terminals.slave[0], sameTerminal));
-    EXPECT_FALSE(batch::ShowsProgress(file, terminals.slave[0]));
-    EXPECT_FALSE(batch::ShowsProgress(pipeEnds[1], file));
+    EXPECT_TRUE(program::ShowsProgress(terminals.slave[0], file));
+    EXPECT_TRUE(program::ShowsProgress(terminals.slave[0], pipeEnds[1]));
+    EXPECT_TRUE(program::ShowsProgress(terminals.slave[0], terminals.slave[1]));
+    EXPECT_FALSE(program::ShowsProgress(terminals.slave[0], terminals.slave[0]));
+    EXPECT_FALSE(program::ShowsProgress(terminals.slave[0], sameTerminal));
+    EXPECT_FALSE(program::ShowsProgress(file, terminals.slave[0]));
+    EXPECT_FALSE(program::ShowsProgress(pipeEnds[1], file));
     for (const int fd : {file, pipeEnds[0], pipeEnds[1], sameTerminal}) {
         close(fd);
     }
@@ -99,7 +99,8 @@ std::string Repeated(const std::string& line, int times) {
 TEST(ProgressOnTerminal, ShareOfAFileAndClearedAtTheEnd) {
     const TempDir dir;
     const std::string path = dir.Write("p.txt", Repeated(kNine + "\n", 128));
-    BatchOnTerminal run({"-j", "2", path}, BatchOnTerminal::Output::kFile);
+    ProgramOnTerminal run(SUDOKU_BATCH_EXECUTABLE, {"-j", "2", path},
+                          ProgramOnTerminal::Output::kFile);
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(run.output(), Repeated(kNineSolved + "\n", 128));
@@ -114,7 +115,8 @@ TEST(ProgressOnTerminal, ShareOfAFileAndClearedAtTheEnd) {
 TEST(ProgressOnTerminal, NoneWhenTheAnswersGoToTheSameTerminal) {
     const TempDir dir;
     const std::string path = dir.Write("p.txt", Repeated(kNine + "\n", 200));
-    BatchOnTerminal run({path}, BatchOnTerminal::Output::kSameTerminal);
+    ProgramOnTerminal run(SUDOKU_BATCH_EXECUTABLE, {path},
+                          ProgramOnTerminal::Output::kSameTerminal);
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     // The terminal writes each line feed as CR LF.
@@ -126,7 +128,7 @@ TEST(ProgressOnTerminal, NoneWhenTheAnswersGoToTheSameTerminal) {
 class ProgressSignal : public testing::TestWithParam<int> {};
 
 TEST_P(ProgressSignal, ClearsTheLineAndEndsByTheSignal) {
-    BatchOnTerminal run({}, BatchOnTerminal::Output::kFile);
+    ProgramOnTerminal run(SUDOKU_BATCH_EXECUTABLE, {}, ProgramOnTerminal::Output::kFile);
     run.WriteInput(kNine + "\n");
     ASSERT_TRUE(run.WaitFor(" errors, ", 30)) << run.terminal();
     run.Signal(GetParam());

@@ -189,6 +189,32 @@ TEST_P(RaterOnRandomGrids, RatesExactlyThePuzzlesThatHaveASolution) {
     }
 }
 
+// Proper, several solutions or none, as the count says; a proper puzzle rated as Rate rates it.
+TEST_P(RaterOnRandomGrids, RatesOnlyProperPuzzlesWhenAskedTo) {
+    const GridShape shape = GetParam();
+    const rating::Rater rater(shape.size, shape.x, shape.y);
+    std::mt19937 random(713U + static_cast<unsigned>(shape.size * 10 + shape.x));
+    const int rounds = shape.size == 16 ? 15 : 60;
+    for (int round = 0; round < rounds; ++round) {
+        Cells puzzle = RandomSolvedGrid(shape, random);
+        EmptyCells(puzzle, shape.size, 0.4 + 0.01 * (round % 40), round % 2 == 0, random);
+        if (round % 4 == 1) {
+            PlaceRandomCandidates(puzzle, shape.size, 1 + round % 3, random);
+        }
+        const long count = search::CountCompletions(puzzle.data(), shape.size, shape.x, shape.y, 2);
+        const rating::Outcome expected = count == 0   ? rating::Outcome::kNone
+                                         : count == 1 ? rating::Outcome::kRated
+                                                      : rating::Outcome::kMultiple;
+        rating::Rating rating;
+        ASSERT_EQ(rater.RateProper(puzzle.data(), rating), expected) << RowsOf(puzzle, shape.size);
+        if (expected == rating::Outcome::kRated) {
+            rating::Rating alone;
+            ASSERT_TRUE(rater.Rate(puzzle.data(), alone));
+            EXPECT_EQ(rating::RatingText(rating), rating::RatingText(alone));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, RaterOnRandomGrids, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 

@@ -29,6 +29,8 @@ bool LoadBoard(Board& board, const Units& units, const int* puzzle) {
 
 void Place(Board& board, const Units& units, int cell, int number) {
     const NumberSet bit = NumberBit(number);
+    board.changedUnits |= units.unitBits[cell];
+    board.changedNumbers |= board.candidates[cell] | bit;
     board.value[cell] = static_cast<std::uint8_t>(number);
     board.candidates[cell] = 0;
     board.singles[cell / 64] &= ~(std::uint64_t{1} << static_cast<unsigned>(cell % 64));
@@ -36,13 +38,18 @@ void Place(Board& board, const Units& units, int cell, int number) {
     for (const int unit : units.cellUnits[cell]) {
         board.placed[unit] |= bit;
     }
-    for (int i = 0; i < units.peerCount[cell]; ++i) {
-        const int peer = units.peers[cell][i];
+    const auto& peers = units.peers[cell];
+    const int peerCount = units.peerCount[cell];
+    std::uint64_t changedUnits = 0;
+    for (int i = 0; i < peerCount; ++i) {
+        const int peer = peers[i];
         if ((board.candidates[peer] & bit) != 0) {
             board.candidates[peer] &= ~bit;
+            changedUnits |= units.unitBits[peer];
             board.Lost(peer);
         }
     }
+    board.changedUnits |= changedUnits;
 }
 
 }  // namespace rating

@@ -17,6 +17,11 @@ struct Board {
     // so that finding a naked single needs no sweep over the cells.
     std::array<std::uint64_t, kMaxCells / 64> singles{};
     bool emptied = false;  // an open cell has lost its last candidate
+    // What changed since the rater last took note: the units of the cells that lost candidates,
+    // bit u for unit u, and the numbers they lost. A rung that found nothing looks again only
+    // where something changed.
+    std::uint64_t changedUnits = 0;
+    NumberSet changedNumbers = 0;
 
     void Lost(int cell) {
         const NumberSet left = candidates[cell];
@@ -36,12 +41,14 @@ bool LoadBoard(Board& board, const Units& units, const int* puzzle);
 void Place(Board& board, const Units& units, int cell, int number);
 
 // Takes `numbers` from the cell's candidates; true when that removed any.
-inline bool Remove(Board& board, int cell, NumberSet numbers) {
+inline bool Remove(Board& board, const Units& units, int cell, NumberSet numbers) {
     const NumberSet before = board.candidates[cell];
     board.candidates[cell] = before & ~numbers;
     if (board.candidates[cell] == before) {
         return false;
     }
+    board.changedUnits |= units.unitBits[cell];
+    board.changedNumbers |= before & numbers;
     board.Lost(cell);
     return true;
 }

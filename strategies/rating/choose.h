@@ -8,9 +8,11 @@
 
 namespace rating {
 
+// Only the first `count` entries are set: the rungs make one for each unit, number and size of
+// subset they try, mostly in vain, and clearing the rest each time would cost more than the try.
 struct Sets {
-    std::array<std::uint32_t, kMaxSize> sets{};
-    std::array<int, kMaxSize> ids{};  // what each set stands for: a slot, a number or a line
+    std::array<std::uint32_t, kMaxSize> sets;
+    std::array<int, kMaxSize> ids;  // what each set stands for: a slot, a number or a line
     int count = 0;
 
     void Add(std::uint32_t set, int id) {

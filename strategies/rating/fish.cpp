@@ -11,11 +11,13 @@ struct LinePlaces {
     std::array<std::array<SlotSet, kMaxSize>, kMaxSize> ofColumn{};  // [number - 1][column]
 };
 
-void Gather(const Board& board, const Units& units, LinePlaces& places) {
+// Of the numbers `numbers` only.
+void Gather(const Board& board, const Units& units, NumberSet numbers, LinePlaces& places) {
     for (int cell = 0; cell < units.cells; ++cell) {
         const int row = cell / units.size;
         const int column = cell % units.size;
-        for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+        for (NumberSet left = board.candidates[cell] & numbers; left != 0;
+             left = ClearLowBit(left)) {
             const int k = LowNumber(left) - 1;
             places.ofRow[k][row] |= SlotSet{1} << column;
             places.ofColumn[k][column] |= SlotSet{1} << row;
@@ -48,7 +50,7 @@ bool FishOf(Board& board, const Units& units, const std::array<SlotSet, kMaxSize
                 const int cover = LowNumber(left) - 1;
                 // The cell of base line `line` on cover line `cover`.
                 const int cell = rows ? line * units.size + cover : cover * units.size + line;
-                removed |= Remove(board, cell, bit);
+                removed |= Remove(board, units, cell, bit);
             }
         }
         return removed;
@@ -58,19 +60,22 @@ bool FishOf(Board& board, const Units& units, const std::array<SlotSet, kMaxSize
 
 }  // namespace
 
-bool ApplyFish(Board& board, const Units& units) {
+bool ApplyFish(Board& board, const Units& units, Unseen& unseen) {
+    const NumberSet look = unseen.fishNumbers;
     LinePlaces places;
-    Gather(board, units, places);
+    Gather(board, units, look, places);
     // A step changes the board, and the rater starts again from singles after it: the places
     // serve until the first step.
     for (int n = 2; n <= 4; ++n) {
-        for (int number = 1; number <= units.size; ++number) {
+        for (NumberSet left = look; left != 0; left = ClearLowBit(left)) {
+            const int number = LowNumber(left);
             if (FishOf(board, units, places.ofRow[number - 1], number, n, true) ||
                 FishOf(board, units, places.ofColumn[number - 1], number, n, false)) {
                 return true;
             }
         }
     }
+    unseen.fishNumbers = 0;
     return false;
 }
 

@@ -12,22 +12,25 @@ NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSi
     return numbers;
 }
 
-bool RemoveFrom(Board& board, const std::array<std::uint8_t, kMaxSize>& cells, int count,
-                NumberSet numbers) {
+bool RemoveFrom(Board& board, const Units& units, const std::array<std::uint8_t, kMaxSize>& cells,
+                int count, NumberSet numbers) {
     bool removed = false;
     for (int i = 0; i < count; ++i) {
-        removed |= Remove(board, cells[i], numbers);
+        removed |= Remove(board, units, cells[i], numbers);
     }
     return removed;
 }
 
 }  // namespace
 
-bool ApplyLockedCandidates(Board& board, const Units& units) {
+bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen) {
     // Pointing first at every meeting, then claiming: the first is the easier to see.
     for (const bool pointing : {true, false}) {
         for (int m = 0; m < units.meetingCount; ++m) {
             const Meeting& meeting = units.meetings[m];
+            if ((meeting.unitBits & unseen.lockedUnits) == 0) {
+                continue;
+            }
             const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
             const NumberSet blockRest =
                 CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
@@ -35,16 +38,19 @@ bool ApplyLockedCandidates(Board& board, const Units& units) {
             if (pointing) {
                 const NumberSet locked = shared & ~blockRest & lineRest;
                 if (locked != 0) {
-                    return RemoveFrom(board, meeting.lineRest, meeting.lineRestCount, locked);
+                    return RemoveFrom(board, units, meeting.lineRest, meeting.lineRestCount,
+                                      locked);
                 }
             } else {
                 const NumberSet locked = shared & ~lineRest & blockRest;
                 if (locked != 0) {
-                    return RemoveFrom(board, meeting.blockRest, meeting.blockRestCount, locked);
+                    return RemoveFrom(board, units, meeting.blockRest, meeting.blockRestCount,
+                                      locked);
                 }
             }
         }
     }
+    unseen.lockedUnits = 0;
     return false;
 }
 

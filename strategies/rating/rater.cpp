@@ -5,6 +5,7 @@
 
 #include "strategies/rating/board.h"
 #include "strategies/rating/techniques.h"
+#include "strategies/search/count_completions.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace rating {
@@ -31,15 +32,31 @@ bool Complete(const Board& board, const Units& units, std::array<int, kMaxCells>
                                     search::SearchBudget(units.size));
 }
 
+// The completions of the board's placed numbers, counted up to 2.
+long CountOfBoard(const Board& board, const Units& units) {
+    std::array<int, kMaxCells> cells{};
+    std::copy_n(board.value.begin(), units.cells, cells.begin());
+    return search::CountCompletions(cells.data(), units.size, units.blockX, units.blockY, 2);
+}
+
 }  // namespace
 
 Rater::Rater(int size, int blockX, int blockY) : fits_(BuildUnits(units_, size, blockX, blockY)) {}
 
 bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail) const {
+    return Run(puzzle, rating, trail, false) == Outcome::kRated;
+}
+
+Outcome Rater::RateProper(const int* puzzle, Rating& rating) const {
+    return Run(puzzle, rating, nullptr, true);
+}
+
+Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail,
+                   bool properOnly) const {
     rating = Rating{};
     Board board;
     if (!fits_ || !LoadBoard(board, units_, puzzle)) {
-        return false;
+        return Outcome::kNone;
     }
     // Known once the first search step needs it; the logic keeps every completion of the board,
     // so this one stays a completion of it from then on.
@@ -57,6 +74,10 @@ bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trai
         ++rating.steps[static_cast<int>(rung)];
         rating.hardest = std::max(rating.hardest, rung);
     };
+    // Proper only: counted once singles and locked candidates no longer make progress, before
+    // the costlier rungs, which a puzzle with several solutions would climb in vain.
+    bool counted = !properOnly;
+    Unseen unseen(units_);
     while (board.open > 0) {
         Single single;
         Found found = FindNakedSingle(board, single);
@@ -65,29 +86,43 @@ bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trai
             continue;
         }
         if (found == Found::kNothing) {
-            found = FindHiddenSingle(board, units_, single);
+            unseen.Note(board);
+            found = FindHiddenSingle(board, units_, unseen, single);
         }
         if (found == Found::kContradiction) {
-            return false;
+            return Outcome::kNone;
         }
         if (found == Found::kProgress) {
             place(single, Rung::kHiddenSingles);
-        } else if (ApplyLockedCandidates(board, units_)) {
+            continue;
+        }
+        if (ApplyLockedCandidates(board, units_, unseen)) {
             step(Rung::kLockedCandidates);
-        } else if (ApplySubsets(board, units_)) {
+            continue;
+        }
+        if (!counted) {
+            const long count = CountOfBoard(board, units_);
+            if (count != 1) {
+                return count == 0 ? Outcome::kNone : Outcome::kMultiple;
+            }
+            counted = true;
+        }
+        if (ApplySubsets(board, units_, unseen)) {
             step(Rung::kSubsets);
-        } else if (ApplyFish(board, units_)) {
+        } else if (ApplyFish(board, units_, unseen)) {
             step(Rung::kFish);
         } else {
-            if (!solutionKnown && !Complete(board, units_, solution)) {
-                return false;
+            if (!solutionKnown) {
+                if (!Complete(board, units_, solution)) {
+                    return Outcome::kNone;
+                }
+                solutionKnown = true;
             }
-            solutionKnown = true;
             const int cell = GuessCell(board, units_);
             place({cell, solution[cell]}, Rung::kSearch);
         }
     }
-    return true;
+    return Outcome::kRated;
 }
 
 }  // namespace rating

@@ -16,6 +16,13 @@ struct Placement {
     Rung rung = Rung::kSingles;
 };
 
+// What RateProper made of a puzzle.
+enum class Outcome {
+    kRated,     // it has one solution, and the rating is its own
+    kNone,      // it has no solution
+    kMultiple,  // it has several
+};
+
 class Rater {
   public:
     // For size x size grids with blocks `blockX` columns wide and `blockY` rows tall.
@@ -31,7 +38,18 @@ class Rater {
     // Keeps no state between calls: one rater serves any number of threads at once.
     bool Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail = nullptr) const;
 
+    // Rates the puzzle only when it has exactly one solution, as Rate does. Solved by singles
+    // and locked candidates alone, it has; where they stop, the completions of the board (those
+    // of the puzzle, since logic keeps them all) are counted once with the project's count, and
+    // the rating goes on only when there is one. So the count runs only on puzzles these rungs
+    // cannot solve, on a fuller grid, and a puzzle with several solutions does not climb the
+    // costlier rungs in vain.
+    Outcome RateProper(const int* puzzle, Rating& rating) const;
+
   private:
+    Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail,
+                bool properOnly) const;
+
     Units units_;
     bool fits_;
 };

@@ -30,8 +30,9 @@ Found FindNakedSingle(const Board& board, Single& single) {
     return Found::kProgress;
 }
 
-Found FindHiddenSingle(const Board& board, const Units& units, Single& single) {
-    for (int unit = 0; unit < 3 * units.size; ++unit) {
+Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, Single& single) {
+    for (std::uint64_t left = unseen.hiddenSingleUnits; left != 0; left &= left - 1) {
+        const int unit = std::countr_zero(left);
         const auto& cells = units.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
@@ -46,6 +47,7 @@ Found FindHiddenSingle(const Board& board, const Units& units, Single& single) {
         }
         const NumberSet singles = once & ~twice;
         if (singles == 0) {
+            unseen.hiddenSingleUnits &= ~(std::uint64_t{1} << unit);
             continue;
         }
         const NumberSet bit = LowBit(singles);

@@ -1,19 +1,25 @@
+#include <algorithm>
+#include <bit>
+
 #include "strategies/rating/choose.h"
 #include "strategies/rating/techniques.h"
 
 namespace rating {
 namespace {
 
-// What the subsets of one unit are found from, gathered once for pairs, triples and quads.
+// What the subsets of one unit are found from, gathered once for pairs, triples and quads. Left
+// unset until View fills it, the first `size` entries of each array: a step views up to 48
+// units, and clearing them all would cost as much as the viewing.
 struct UnitView {
-    int open = 0;
-    std::array<NumberSet, kMaxSize> candidates{};  // of each slot
-    std::array<SlotSet, kMaxSize> places{};        // of each number, as slots
+    int open;
+    std::array<NumberSet, kMaxSize> candidates;  // of each slot
+    std::array<SlotSet, kMaxSize> places;        // of each number, as slots
 };
 
 void View(const Board& board, const Units& units, int unit, UnitView& view) {
     const auto& cells = units.unitCells[unit];
-    view = UnitView{};
+    view.open = 0;
+    std::fill_n(view.places.begin(), units.size, SlotSet{0});
     for (int slot = 0; slot < units.size; ++slot) {
         const NumberSet candidates = board.candidates[cells[slot]];
         view.candidates[slot] = candidates;
@@ -43,7 +49,7 @@ bool NakedSubset(Board& board, const Units& units, int unit, const UnitView& vie
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
             if ((slots >> slot & 1U) == 0) {
-                removed |= Remove(board, cells[slot], numbers);
+                removed |= Remove(board, units, cells[slot], numbers);
             }
         }
         return removed;
@@ -70,7 +76,7 @@ bool HiddenSubset(Board& board, const Units& units, int unit, const UnitView& vi
         bool removed = false;
         for (int slot = 0; slot < units.size; ++slot) {
             if ((slots >> slot & 1U) != 0) {
-                removed |= Remove(board, cells[slot], ~numbers);
+                removed |= Remove(board, units, cells[slot], ~numbers);
             }
         }
         return removed;
@@ -80,26 +86,30 @@ bool HiddenSubset(Board& board, const Units& units, int unit, const UnitView& vi
 
 }  // namespace
 
-bool ApplySubsets(Board& board, const Units& units) {
-    const int unitCount = 3 * units.size;
+bool ApplySubsets(Board& board, const Units& units, Unseen& unseen) {
+    const std::uint64_t look = unseen.subsetUnits;
     std::array<UnitView, kMaxUnits> views;
-    for (int unit = 0; unit < unitCount; ++unit) {
+    for (std::uint64_t left = look; left != 0; left &= left - 1) {
+        const int unit = std::countr_zero(left);
         View(board, units, unit, views[unit]);
     }
     // A step changes the board, and the rater starts again from singles after it: the views
     // serve until the first step.
     for (int n = 2; n <= 4; ++n) {
-        for (int unit = 0; unit < unitCount; ++unit) {
+        for (std::uint64_t left = look; left != 0; left &= left - 1) {
+            const int unit = std::countr_zero(left);
             if (NakedSubset(board, units, unit, views[unit], n)) {
                 return true;
             }
         }
-        for (int unit = 0; unit < unitCount; ++unit) {
+        for (std::uint64_t left = look; left != 0; left &= left - 1) {
+            const int unit = std::countr_zero(left);
             if (HiddenSubset(board, units, unit, views[unit], n)) {
                 return true;
             }
         }
     }
+    unseen.subsetUnits = 0;
     return false;
 }
 

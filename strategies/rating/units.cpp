@@ -1,34 +1,33 @@
 #include "strategies/rating/units.h"
 
+#include "strategies/search/any_shape/layout.h"
+
 namespace rating {
 namespace {
 
-void AddMeeting(Units& units, int block, int line) {
+// The cells of the meeting of a block and a line, and of either outside it, from the search's
+// layout of the shape.
+void AddMeeting(Units& units, const search::any_shape::Intersection& x) {
     Meeting& meeting = units.meetings[units.meetingCount++];
-    const auto& lineCells = units.unitCells[line];
-    const auto& blockCells = units.unitCells[block];
-    const auto inUnit = [&units](int cell, int unit) {
-        const auto& of = units.cellUnits[cell];
-        return of[0] == unit || of[1] == unit || of[2] == unit;
-    };
+    meeting.unitBits = std::uint64_t{1} << x.block | std::uint64_t{1} << x.line;
     for (int slot = 0; slot < units.size; ++slot) {
-        const int cell = blockCells[slot];
-        if (inUnit(cell, line)) {
-            meeting.shared[meeting.sharedCount++] = static_cast<std::uint8_t>(cell);
-        } else {
-            meeting.blockRest[meeting.blockRestCount++] = static_cast<std::uint8_t>(cell);
-        }
-        const int lineCell = lineCells[slot];
-        if (!inUnit(lineCell, block)) {
-            meeting.lineRest[meeting.lineRestCount++] = static_cast<std::uint8_t>(lineCell);
+        if ((x.blockSlots >> slot & 1U) != 0) {
+            meeting.shared[meeting.sharedCount++] = units.unitCells[x.block][slot];
         }
     }
+    meeting.blockRestCount = x.blockRestCount;
+    meeting.blockRest = x.blockRest;
+    meeting.lineRestCount = x.lineRestCount;
+    meeting.lineRest = x.lineRest;
 }
 
 }  // namespace
 
 bool BuildUnits(Units& units, int size, int blockX, int blockY) {
-    if (size < 1 || size > kMaxSize || blockX < 1 || blockY < 1 || blockX * blockY != size) {
+    // The search keeps the layout of one shape per thread: the rater copies what it reads, so
+    // that it serves every thread and any shape the thread searches later.
+    const search::any_shape::Layout* layout = search::any_shape::LayoutFor(size, blockX, blockY);
+    if (layout == nullptr) {
         return false;
     }
     units.size = size;
@@ -36,37 +35,26 @@ bool BuildUnits(Units& units, int size, int blockX, int blockY) {
     units.blockX = blockX;
     units.blockY = blockY;
     units.all = AllNumbers(size);
-    std::array<int, kMaxUnits> filled{};
+    units.allUnits = (std::uint64_t{1} << (3 * size)) - 1;
+    units.unitCells = layout->unitCells;
+    units.cellUnits = layout->cellUnits;
     for (int cell = 0; cell < units.cells; ++cell) {
-        const int row = cell / size;
-        const int column = cell % size;
-        const int block = (row / blockY) * (size / blockX) + column / blockX;
-        const std::array<int, 3> of = {row, size + column, 2 * size + block};
-        for (int k = 0; k < 3; ++k) {
-            units.cellUnits[cell][k] = static_cast<std::uint8_t>(of[k]);
-            units.unitCells[of[k]][filled[of[k]]++] = static_cast<std::uint8_t>(cell);
+        for (const int unit : units.cellUnits[cell]) {
+            units.unitBits[cell] |= std::uint64_t{1} << unit;
         }
     }
     for (int cell = 0; cell < units.cells; ++cell) {
         int count = 0;
         for (int other = 0; other < units.cells; ++other) {
-            const auto& a = units.cellUnits[cell];
-            const auto& b = units.cellUnits[other];
-            if (other != cell && (a[0] == b[0] || a[1] == b[1] || a[2] == b[2])) {
+            if (other != cell && (units.unitBits[cell] & units.unitBits[other]) != 0) {
                 units.peers[cell][count++] = static_cast<std::uint8_t>(other);
             }
         }
         units.peerCount[cell] = static_cast<std::uint8_t>(count);
     }
     units.meetingCount = 0;
-    for (int block = 2 * size; block < 3 * size; ++block) {
-        const int corner = units.unitCells[block][0];
-        for (int row = 0; row < blockY; ++row) {
-            AddMeeting(units, block, corner / size + row);
-        }
-        for (int column = 0; column < blockX; ++column) {
-            AddMeeting(units, block, size + corner % size + column);
-        }
+    for (int i = 0; i < layout->intersectionCount; ++i) {
+        AddMeeting(units, layout->intersections[i]);
     }
     return true;
 }

@@ -161,6 +161,14 @@ bool RemoveLockedCandidates(Board& board) {
     return removed;
 }
 
+// Loaded boards look for locked candidates only while they have this many open cells: what is
+// left of the tree below is small, and the look costs more than it saves there. Grids with many
+// completions (serg multi-solution) spend most of their count on such boards. Measured in
+// instructions of the count to two and the whole solve, written and rewritten: serg 0.92-0.93,
+// the other collections within 0.3 %; from 33 or 36 open cells serg 0.90-0.91 but 17-clue
+// 1.003-1.010 (more branches), so 30 it is (the measurement log has the figures).
+constexpr int kOpenCellsForLockedCandidates = 30;
+
 bool Propagate(Board& board) {
     for (;;) {
         bool placed = false;
@@ -178,7 +186,8 @@ bool Propagate(Board& board) {
         if (!PlaceHiddenSingles(board, placed)) {
             return false;
         }
-        if (!placed && !RemoveLockedCandidates(board)) {
+        if (!placed &&
+            (CountCells(board.open) < board.lockedFrom || !RemoveLockedCandidates(board))) {
             return true;  // nothing changed since the last look for naked singles
         }
     }
@@ -280,7 +289,12 @@ bool LoadBoard(Board& board, const int* puzzle) {
     }
     board.changed = 0x1FF;
     board.unlocked = 0;
+    board.lockedFrom = kOpenCellsForLockedCandidates;
     return Propagate(board);
+}
+
+void LeaveOutLockedCandidates(Board& board) {
+    board.lockedFrom = 82;  // more open cells than any board has
 }
 
 bool Place(Board& board, int cell, int k) {
@@ -318,11 +332,12 @@ int MostSeenCell(const Board& board, CellSet cells) {
     return best;
 }
 
-// The first cell of `two`, the open cells with two candidates, with the most open peers plus
-// the most peers in `two` that share a candidate with it (each shared candidate counted): a
-// choice that leaves such peers one candidate in one branch or the other settles more cells
-// in both. It makes smaller trees than the open peers alone, and than other weights of the two
-// (the measurement log has the figures).
+// The first cell of `two`, the open cells with two candidates, with the highest score: three
+// times its open peers plus four times its peers in `two` that share a candidate with it (each
+// shared candidate counted). A choice that leaves such peers one candidate in one branch or the
+// other settles more cells in both. It makes smaller trees than the open peers alone, and than
+// other weights of the two (1 and 1, 1 and 2, 2 and 3, 4 and 5; the measurement log has the
+// figures).
 int MostLinkedCell(const Board& board, CellSet two) {
     if (HasOneCell(two)) {
         return FirstCell(two);
@@ -356,14 +371,14 @@ int MostLinkedCell(const Board& board, CellSet two) {
     for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
         const int score =
-            CountCells(kPeersOfLowBit[bit] & board.open) + linksAt(&CellSet::low, bit);
+            3 * CountCells(kPeersOfLowBit[bit] & board.open) + 4 * linksAt(&CellSet::low, bit);
         best = score > most ? CellAt(bit, false) : best;
         most = score > most ? score : most;
     }
     for (std::uint64_t m = two.high; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
         const int score =
-            CountCells(kPeersOfHighBit[bit] & board.open) + linksAt(&CellSet::high, bit);
+            3 * CountCells(kPeersOfHighBit[bit] & board.open) + 4 * linksAt(&CellSet::high, bit);
         best = score > most ? CellAt(bit, true) : best;
         most = score > most ? score : most;
     }

@@ -24,6 +24,8 @@ struct Board {
     // Bit k: the places of number k + 1 changed since they were last searched for locked
     // candidates.
     std::uint32_t unlocked;
+    // Boards with fewer open cells than this skip the look for locked candidates.
+    int lockedFrom;
 };
 
 // Sets up the board of a grid whose placed numbers are in 1 .. 9 (empty cells <= 0), and applies
@@ -38,6 +40,10 @@ bool LoadBoard(Board& board, const int* puzzle);
 bool Place(Board& board, int cell, int k);
 bool Drop(Board& board, int cell, int k);
 
+// From now on the board and its copies look for no locked candidates: propagation still applies
+// the singles, so the completions are the same, with more branches and less work per branch.
+void LeaveOutLockedCandidates(Board& board);
+
 // The first open cell in index order, 81 when every cell is placed.
 int FirstOpenCell(const Board& board);
 
@@ -49,8 +55,8 @@ int FirstCellWithTwoCandidates(const Board& board);
 int CellsWithTwoCandidates(const Board& board);
 
 // Where the count branches, cell 81 when every cell is placed: an open cell with the fewest
-// candidates, among those the first with the most open peers (for cells with two, plus the most
-// such peers sharing a number with it), and all its numbers. When no open
+// candidates, among those the first with the most open peers (for cells with two, weighed with
+// the most such peers sharing a number with it), and all its numbers. When no open
 // cell is down to two candidates on a board with few cells placed but a number has two places
 // left in a unit, that number in the first of the two, which is a choice of two as well (see
 // board.cpp for which).

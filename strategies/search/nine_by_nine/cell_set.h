@@ -60,12 +60,13 @@ inline constexpr bool HasOneCell(CellSet a) {
 // The number of cells of a set, counted without the popcount instruction, which x86-64 before
 // its second level lacks (std::popcount then calls the runtime library).
 inline constexpr int CountCells(CellSet a) {
-    const auto pairs = [](std::uint64_t x) {
+    const auto nibbles = [](std::uint64_t x) {
         x -= (x >> 1) & 0x5555555555555555U;
-        x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
-        return (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;  // per byte at most 8
+        return (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);  // per 4 bits <= 4
     };
-    return static_cast<int>(((pairs(a.low) + pairs(a.high)) * 0x0101010101010101U) >> 56);
+    std::uint64_t x = nibbles(a.low) + nibbles(a.high);                // per 4 bits at most 8
+    x = (x & 0x0F0F0F0F0F0F0F0FU) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FU);  // per byte at most 16
+    return static_cast<int>((x * 0x0101010101010101U) >> 56);
 }
 // Adds one to the count of each cell of `cells`, counts kept bit-sliced: bit i of a cell's count
 // is its bit in `counts[i]`. A count past 2^N - 1 wraps around.

@@ -98,7 +98,10 @@ constexpr long kOpenCountBranches = 150;
 // 0.74-0.76, 17-clue 1.01-1.03, kaggle expert 1.01; with the first open cell and 10 branches,
 // serg 0.73-0.76 but 17-clue 1.03-1.06 and kaggle expert 1.03-1.04; up to 44 open cells serg
 // 0.87, up to 50 kaggle expert 1.04. Boards of hard puzzles (54 open cells or more) are left
-// alone.
+// alone. That count looks for no locked candidates: on these grids the
+// look costs more than the branches it saves (serg 0.92 of the instructions and 0.88 of the
+// time, kaggle expert 0.99-1.00, magictour 1.00; with 25 or 10 branches, or up to 52 open cells,
+// no better).
 constexpr int kOpenCellsForCellOrderCount = 47;
 constexpr long kCellOrderCountBranches = 15;
 
@@ -163,6 +166,7 @@ long CountGridCompletions(const int* puzzle, long limit, long budget, long refil
     long found = 0;
     if (CountCells(board.open) <= kOpenCellsForCellOrderCount) {
         Board trial = board;
+        LeaveOutLockedCandidates(trial);
         CountBudget quick{std::min(kCellOrderCountBranches, budget)};
         if (CountBoardCompletions(CellOrderCount{}, trial, limit, quick, found, first)) {
             return found;

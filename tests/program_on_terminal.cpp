@@ -1,4 +1,4 @@
-#include "batch_on_terminal.h"
+#include "program_on_terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,8 @@ constexpr unsigned kRunSecondsLimit = 60;
 
 }  // namespace
 
-BatchOnTerminal::BatchOnTerminal(const std::vector<std::string>& args, Output output) {
+ProgramOnTerminal::ProgramOnTerminal(std::string program, const std::vector<std::string>& args,
+                                     Output output) {
     int slave = -1;
     if (openpty(&terminal_fd_, &slave, nullptr, nullptr, nullptr) != 0) {
         throw std::runtime_error("openpty failed");
@@ -27,7 +28,7 @@ BatchOnTerminal::BatchOnTerminal(const std::vector<std::string>& args, Output ou
     if (pipe(pipeEnds) != 0) {
         throw std::runtime_error("pipe failed");
     }
-    char pattern[] = "/tmp/sudoku-batch-out-XXXXXX";
+    char pattern[] = "/tmp/sudoku-program-out-XXXXXX";
     const int outputFile = mkstemp(pattern);
     if (outputFile < 0) {
         throw std::runtime_error("mkstemp failed");
@@ -46,7 +47,6 @@ BatchOnTerminal::BatchOnTerminal(const std::vector<std::string>& args, Output ou
         }
         alarm(kRunSecondsLimit);  // a hanging run fails its test instead of stalling the suite
         std::vector<std::string> copies = args;
-        std::string program = SUDOKU_BATCH_EXECUTABLE;
         std::vector<char*> argv{program.data()};
         for (std::string& arg : copies) {
             argv.push_back(arg.data());
@@ -61,7 +61,7 @@ BatchOnTerminal::BatchOnTerminal(const std::vector<std::string>& args, Output ou
     input_ = pipeEnds[1];
 }
 
-BatchOnTerminal::~BatchOnTerminal() {
+ProgramOnTerminal::~ProgramOnTerminal() {
     if (!ended_) {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
@@ -71,7 +71,7 @@ BatchOnTerminal::~BatchOnTerminal() {
     unlink(outputPath_.c_str());
 }
 
-void BatchOnTerminal::WriteInput(const std::string& bytes) {
+void ProgramOnTerminal::WriteInput(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = write(input_, bytes.data() + done, bytes.size() - done);
@@ -82,14 +82,14 @@ void BatchOnTerminal::WriteInput(const std::string& bytes) {
     }
 }
 
-void BatchOnTerminal::CloseInput() {
+void ProgramOnTerminal::CloseInput() {
     if (input_ >= 0) {
         close(input_);
         input_ = -1;
     }
 }
 
-bool BatchOnTerminal::ReadTerminal(int milliseconds) {
+bool ProgramOnTerminal::ReadTerminal(int milliseconds) {
     pollfd ready{terminal_fd_, POLLIN, 0};
     if (poll(&ready, 1, milliseconds) <= 0) {
         return true;
@@ -103,7 +103,7 @@ bool BatchOnTerminal::ReadTerminal(int milliseconds) {
     return true;
 }
 
-bool BatchOnTerminal::WaitFor(const std::string& text, int seconds) {
+bool ProgramOnTerminal::WaitFor(const std::string& text, int seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (terminal_.find(text) == std::string::npos) {
         if (std::chrono::steady_clock::now() > end || !ReadTerminal(100)) {
@@ -113,15 +113,15 @@ bool BatchOnTerminal::WaitFor(const std::string& text, int seconds) {
     return true;
 }
 
-std::string BatchOnTerminal::output() const {
+std::string ProgramOnTerminal::output() const {
     return ReadFile(outputPath_);
 }
 
-void BatchOnTerminal::Signal(int number) {
+void ProgramOnTerminal::Signal(int number) {
     kill(child_, number);
 }
 
-int BatchOnTerminal::Wait() {
+int ProgramOnTerminal::Wait() {
     CloseInput();
     while (ReadTerminal(1000)) {
     }

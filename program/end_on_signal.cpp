@@ -1,10 +1,10 @@
-#include "batch/end_on_signal.h"
+#include "program/end_on_signal.h"
 
 #include <pthread.h>
 
 #include <utility>
 
-namespace batch {
+namespace program {
 namespace {
 
 // Tells the waiting thread to stop. Sent from outside, it ends the program as it always did.
@@ -42,4 +42,4 @@ void EndOnSignal::Wait() {
     raise(received);
 }
 
-}  // namespace batch
+}  // namespace program

@@ -1,5 +1,5 @@
-// Runs sudoku-batch with its standard error on a pseudo-terminal, as from a user's shell, to
-// see what it draws there.
+// Runs one of the programs with its standard error on a pseudo-terminal, as from a user's shell,
+// to see what it draws there.
 #pragma once
 
 #include <sys/types.h>
@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-class BatchOnTerminal {
+class ProgramOnTerminal {
   public:
     enum class Output { kFile, kSameTerminal };
 
-    // Starts sudoku-batch with `args`; its standard input is a pipe fed by WriteInput, its
-    // standard output a file or the same terminal.
-    BatchOnTerminal(const std::vector<std::string>& args, Output output);
-    ~BatchOnTerminal();
-    BatchOnTerminal(const BatchOnTerminal&) = delete;
-    BatchOnTerminal& operator=(const BatchOnTerminal&) = delete;
+    // Starts the executable `program` with `args`; its standard input is a pipe fed by
+    // WriteInput, its standard output a file or the same terminal.
+    ProgramOnTerminal(std::string program, const std::vector<std::string>& args, Output output);
+    ~ProgramOnTerminal();
+    ProgramOnTerminal(const ProgramOnTerminal&) = delete;
+    ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
 
     void WriteInput(const std::string& bytes);
     void CloseInput();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-namespace batch {
+namespace program {
 
 class EndOnSignal {
   public:
@@ -31,4 +31,4 @@ class EndOnSignal {
     std::thread thread_;
 };
 
-}  // namespace batch
+}  // namespace program
