@@ -9,6 +9,7 @@
 #include "random_grids.h"
 #include "strategies/rating/rater.h"
 #include "strategies/search/count_completions.h"
+#include "strategies/search/smallest_completion.h"
 #include "test_grids.h"
 
 namespace {
@@ -105,6 +106,14 @@ TEST_P(RatedPuzzle, GetsItsRungAndPlacesEveryEmptyCellOnce) {
     }
     EXPECT_EQ(rating.steps[0] + rating.steps[1] + rating.steps[5], empty);
     EXPECT_EQ(static_cast<int>(trail.size()), empty);
+
+    // Each puzzle here has one solution: handed over, it rates the same.
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), c.shape.size, c.shape.x, c.shape.y,
+                                         search::SearchBudget(c.shape.size)));
+    rating::Rating given;
+    rater.RateWithSolution(cells.data(), solution.data(), given);
+    EXPECT_EQ(rating::RatingText(given), rating::RatingText(rating));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromTheCollections, RatedPuzzle, testing::ValuesIn(kRated),

@@ -173,7 +173,7 @@ bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made) const 
         made.tries = tries;
         made.rated = request_.rate || request_.rating.has_value();
         if (made.rated) {
-            rater_.Rate(made.puzzle.data(), made.rating);
+            rater_.RateWithSolution(made.puzzle.data(), made.solution.data(), made.rating);
         }
         if (!request_.rating.has_value() || made.rating.hardest == *request_.rating) {
             return true;

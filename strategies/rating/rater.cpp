@@ -44,15 +44,19 @@ long CountOfBoard(const Board& board, const Units& units) {
 Rater::Rater(int size, int blockX, int blockY) : fits_(BuildUnits(units_, size, blockX, blockY)) {}
 
 bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail) const {
-    return Run(puzzle, rating, trail, false) == Outcome::kRated;
+    return Run(puzzle, rating, trail, false, nullptr) == Outcome::kRated;
 }
 
 Outcome Rater::RateProper(const int* puzzle, Rating& rating) const {
-    return Run(puzzle, rating, nullptr, true);
+    return Run(puzzle, rating, nullptr, true, nullptr);
+}
+
+void Rater::RateWithSolution(const int* puzzle, const int* solution, Rating& rating) const {
+    Run(puzzle, rating, nullptr, false, solution);
 }
 
 Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail,
-                   bool properOnly) const {
+                   bool properOnly, const int* knownSolution) const {
     rating = Rating{};
     Board board;
     if (!fits_ || !LoadBoard(board, units_, puzzle)) {
@@ -61,7 +65,10 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
     // Known once the first search step needs it; the logic keeps every completion of the board,
     // so this one stays a completion of it from then on.
     std::array<int, kMaxCells> solution{};
-    bool solutionKnown = false;
+    bool solutionKnown = knownSolution != nullptr;
+    if (solutionKnown) {
+        std::copy_n(knownSolution, units_.cells, solution.begin());
+    }
     const auto place = [&](const Single& single, Rung rung) {
         Place(board, units_, single.cell, single.number);
         ++rating.steps[static_cast<int>(rung)];

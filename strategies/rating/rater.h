@@ -46,9 +46,14 @@ class Rater {
     // costlier rungs in vain.
     Outcome RateProper(const int* puzzle, Rating& rating) const;
 
+    // Rates a puzzle whose one solution, `solution`, the caller knows, as Rate does: a search
+    // step takes its number from there instead of solving the puzzle again, which on hard
+    // 16 x 16 puzzles would bring in the SAT solver and its memory.
+    void RateWithSolution(const int* puzzle, const int* solution, Rating& rating) const;
+
   private:
-    Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail,
-                bool properOnly) const;
+    Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail, bool properOnly,
+                const int* knownSolution) const;
 
     Units units_;
     bool fits_;
