@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grid/grid.h"
-#include "grid/orientation.h"
+#include "support/orientation.h"
 
 namespace bench {
 
@@ -48,7 +48,7 @@ struct Orientations {
 Orientations OrientationOptions(int& argc, char** argv);
 
 // Orientation `orientation` of a collection: every puzzle rewritten as an equivalent one of its
-// own (grid/orientation.h), orientation 0 the collection as written. Each puzzle's rewrite is
+// own (support/orientation.h), orientation 0 the collection as written. Each puzzle's rewrite is
 // put into `rewrites` when it is given, so that answers can be mapped back.
 Collection Rewritten(const Collection& collection, int orientation, std::uint64_t seed,
                      std::vector<grid::Orientation>* rewrites = nullptr);

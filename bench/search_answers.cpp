@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench/collection.h"
-#include "grid/orientation.h"
 #include "one_line/write_line.h"
 #include "strategies/search/smallest_completion.h"
+#include "support/orientation.h"
 
 namespace {
 

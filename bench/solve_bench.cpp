@@ -5,7 +5,7 @@
 // environment variable SUDOKU_PUZZLES, else the few hundred of each kind in bench/puzzles; see
 // collection.h for how a line is read. With --orientations=K (and --orientation-seed=S) each
 // collection is measured also in K rewritten orientations, every puzzle rewritten as an
-// equivalent one of its own (grid/orientation.h), and the run ends with each collection's rate
+// equivalent one of its own (support/orientation.h), and the run ends with each collection's rate
 // per orientation, the worst of them, and the worst against the best.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/collection.h"
+#include "grid/block_size.h"
 #include "grid/grid.h"
 #include "main/solve_puzzle.h"
 #include "strategies/search/smallest_completion.h"

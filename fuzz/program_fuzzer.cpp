@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "grid/grid.h"
+#include "grid/block_size.h"
 #include "input_file.h"
 #include "main/sudoku_main.h"
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "grid/block_size.h"
 #include "grid/grid.h"
 #include "input_file.h"
 #include "one_line/write_line.h"

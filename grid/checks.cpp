@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "grid/block_size.h"
 #include "grid/grid.h"
 
 namespace {

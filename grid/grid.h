@@ -1,4 +1,5 @@
-// The puzzle grid: a flat, row-major array of cells, its side length `size` and the block shape.
+// The puzzle grid: a flat, row-major array of cells and its side length `size`; the block
+// shape of the single-puzzle path is in grid/block_size.h.
 //
 // Vocabulary used throughout the program:
 //   cell index  r * size + c for row r, column c (both from 0);
@@ -12,13 +13,3 @@
 // Room for the largest grid, 16 x 16, whatever the size actually read.
 inline constexpr int kMaxSize = 16;
 inline constexpr int kMaxCells = kMaxSize * kMaxSize;
-
-// Block width in columns and block height in rows; -1 until the puzzle file reader sets them.
-// Every block-aware operation relies on s_blockSizeX * s_blockSizeY == size.
-extern int s_blockSizeX;
-extern int s_blockSizeY;
-
-// Index of cell (i, j) inside block (bx, by): i is the row within the block, j the column.
-inline int BlockCellIndex(int size, int bx, int by, int i, int j) {
-    return (by * s_blockSizeY + i) * size + bx * s_blockSizeX + j;
-}

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "grid/grid.h"
+#include "grid/block_size.h"
 #include "grid/text_output.h"
 
 namespace {

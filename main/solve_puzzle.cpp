@@ -1,15 +1,15 @@
 #include "main/solve_puzzle.h"
 
-#include "grid/grid.h"
+#include "grid/block_size.h"
 #include "grid/print_puzzle.h"
 #include "grid/text_output.h"
 #include "main/message.h"
-#include "strategies/brute_force_recursive.h"
 #include "strategies/phases/first_pass.h"
 #include "strategies/phases/nine_by_nine/phases.h"
 #include "strategies/phases/phase_grid.h"
 #include "strategies/phases/second_pass.h"
 #include "strategies/phases/third_pass.h"
+#include "strategies/search/brute_force_recursive.h"
 
 namespace {
 

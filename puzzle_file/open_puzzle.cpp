@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "grid/block_size.h"
 #include "grid/grid.h"
 #include "puzzle_file/byte_source.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "run_program.h"
 
 namespace {
@@ -76,11 +77,9 @@ std::vector<std::string> GridAt(const std::vector<std::string>& lines, std::size
     return grid;
 }
 
+// Named by the path within examples/.
 std::string TestName(const char* file) {
-    std::string name = std::filesystem::path(file).lexically_relative("examples").string();
-    std::replace_if(
-        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
-    return name;
+    return CaseName(std::filesystem::path(file).lexically_relative("examples").string());
 }
 
 class AcceptedExampleRun : public testing::TestWithParam<AcceptedExample> {};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "read_file.h"
 #include "run_command.h"
 #include "run_program.h"
@@ -211,7 +212,8 @@ const UsageCase kUsage[] = {
     {"--size", "option '--size' needs a value"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, GenerateUsage, testing::ValuesIn(kUsage));
+INSTANTIATE_TEST_SUITE_P(Table, GenerateUsage, testing::ValuesIn(kUsage),
+                         [](const auto& info) { return CaseName(info.param.arguments); });
 
 TEST(GenerateProgram, FolderThatCannotBeMadeExitsOne) {
     const CommandRun run = Errors("--format file --output /dev/null/made");

@@ -1,7 +1,7 @@
 // Rewriting a grid as an equivalent one: a unique puzzle's rewrite has the rewritten solution,
 // which maps back to the original's; lines move only within their bands and stacks, and bands
 // and stacks as a whole.
-#include "grid/orientation.h"
+#include "support/orientation.h"
 
 #include <gtest/gtest.h>
 

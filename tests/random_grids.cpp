@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "grid/unit_queries.h"
+#include "support/unit_queries.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "read_file.h"
 #include "run_program.h"
 
@@ -28,7 +29,8 @@ TEST_P(ReadmeExampleFile, ShownVerbatim) {
 INSTANTIATE_TEST_SUITE_P(Readme, ReadmeExampleFile,
                          testing::Values("examples/6x6-x3y2.txt", "examples/6x6-x2y3.txt",
                                          "examples/9x9.txt", "examples/12x12-x4y3.txt",
-                                         "examples/16x16.txt"));
+                                         "examples/16x16.txt"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST(Readme, SampleRunIsTheProgramsOutput) {
     const ProgramRun run = RunSudoku({"examples/six.txt"}, SUDOKU_SOURCE_DIR);

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "grid/unit_queries.h"
+#include "grid/block_size.h"
+#include "support/unit_queries.h"
 
 namespace {
 constexpr int kNoCandidate = 0;

@@ -1,7 +1,7 @@
 #include "reference_search.h"
 
 #include "grid/checks.h"
-#include "grid/unit_queries.h"
+#include "support/unit_queries.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <tuple>
 
+#include "grid/block_size.h"
 #include "random_grids.h"
 #include "reference_search.h"
-#include "strategies/brute_force_recursive.h"
+#include "strategies/search/brute_force_recursive.h"
 #include "strategies/search/smallest_completion.h"
 
 namespace {

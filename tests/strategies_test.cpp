@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
-#include "strategies/brute_force_recursive.h"
 #include "strategies/phases/first_pass.h"
 #include "strategies/phases/second_pass.h"
 #include "strategies/phases/third_pass.h"
+#include "strategies/search/brute_force_recursive.h"
 #include "test_grids.h"
 
 namespace {

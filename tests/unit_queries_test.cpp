@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "grid/unit_queries.h"
+#include "support/unit_queries.h"
 #include "test_grids.h"
 
 namespace {

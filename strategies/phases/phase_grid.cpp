@@ -1,4 +1,5 @@
 #include "strategies/phases/phase_grid.h"
+#include "grid/block_size.h"
 
 PhaseGrid::PhaseGrid(int* puzzle, int size)
     : puzzle_(puzzle),

@@ -1,6 +1,6 @@
-#include "strategies/brute_force_recursive.h"
+#include "strategies/search/brute_force_recursive.h"
 
-#include "grid/grid.h"
+#include "grid/block_size.h"
 #include "strategies/search/smallest_completion.h"
 
 bool BruteForceRecursive(int* puzzle, int size) {

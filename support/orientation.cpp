@@ -1,4 +1,4 @@
-#include "grid/orientation.h"
+#include "support/orientation.h"
 
 #include <algorithm>
 #include <numeric>

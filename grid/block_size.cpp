@@ -1,4 +1,4 @@
-#include "grid/grid.h"
+#include "grid/block_size.h"
 
 int s_blockSizeX = -1;
 int s_blockSizeY = -1;
