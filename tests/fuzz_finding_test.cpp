@@ -1,11 +1,16 @@
 // Inputs that the fuzzers found crashing, hanging or too slow, each with the exact output of
-// the whole program that it must give now.
+// the whole program that it must give now and the most branches its search may take.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "grid/block_size.h"
+#include "main/solve_puzzle.h"
+#include "puzzle_file/open_puzzle.h"
 #include "run_program.h"
+#include "strategies/search/smallest_completion.h"
 
 namespace {
 
@@ -13,6 +18,9 @@ struct FindingCase {
     std::string name;
     std::string bytes;
     std::string output;  // after "FILE OPEN p.txt\n"
+    // The most branches the search may take: the slow searches the fuzzers found tried millions
+    // of fillings before they answered.
+    long maxBranches;
 };
 
 void PrintTo(const FindingCase& c, std::ostream* os) {
@@ -28,6 +36,25 @@ TEST_P(FuzzFinding, ExactOutput) {
     const ProgramRun run = RunSudoku({"p.txt"}, dir.path());
     EXPECT_EQ(run.output, "FILE OPEN p.txt\n" + c.output);
     EXPECT_EQ(run.exitStatus, 0);
+}
+
+// The same run in process, its work counted: the branches of its search, which do not depend on
+// the machine as a time limit would.
+TEST_P(FuzzFinding, SearchStaysWithinItsBranches) {
+    const FindingCase& c = GetParam();
+    const TempDir dir;
+    s_blockSizeX = -1;
+    s_blockSizeY = -1;
+    int size = 0;
+    const std::unique_ptr<int[]> puzzle = OpenPuzzle(dir.Write("p.txt", c.bytes).c_str(), size);
+    ASSERT_NE(puzzle, nullptr);
+    const long before = search::BranchesOnThisThread();
+    testing::internal::CaptureStdout();
+    SolvePuzzle(puzzle.get(), size);
+    const std::string solveLines = testing::internal::GetCapturedStdout();
+    const long branches = search::BranchesOnThisThread() - before;
+    EXPECT_NE(c.output.find(solveLines), std::string::npos) << solveLines;
+    EXPECT_LE(branches, c.maxBranches);
 }
 
 // One row holding 2 twice over an otherwise empty 9 x 9 grid: no completion exists, and the
@@ -168,11 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Recursive brute force failed.\n"
                                     "PUZZLE CHECK FAILED\n"
                                     "Finished:\n" +
-                                    kTwiceTwoOverEmpty},
+                                    kTwiceTwoOverEmpty,
+                                // Propagation alone proves that no completion exists.
+                                100},
                     FindingCase{"TwoPartialRowsOfSixteen", "x4\n0120307809BC0000\n567890CD0",
-                                SixteenSolvedBySearch(kTwoPartialRows, kTwoPartialRowsSolved)},
+                                SixteenSolvedBySearch(kTwoPartialRows, kTwoPartialRowsSolved),
+                                // The own search gives up at its budget; the SAT solver settles it.
+                                search::SearchBudget(16)},
                     FindingCase{"OnePartialRowOfSixteen", "002031B900000C00\n",
-                                SixteenSolvedBySearch(kOnePartialRow, kOnePartialRowSolved)}),
+                                SixteenSolvedBySearch(kOnePartialRow, kOnePartialRowSolved),
+                                search::SearchBudget(16)}),
     [](const testing::TestParamInfo<FindingCase>& info) { return info.param.name; });
 
 }  // namespace
