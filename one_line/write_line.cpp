@@ -1,11 +1,12 @@
 #include "one_line/write_line.h"
 
+#include "grid/cell_characters.h"
+
 namespace one_line {
 
 void AppendLine(const int* cells, int count, std::string& out) {
-    static constexpr char kCharacters[] = "0123456789ABCDEFG";
     for (int cell = 0; cell < count; ++cell) {
-        out += kCharacters[cells[cell]];
+        out += kCellCharacters[cells[cell]];
     }
 }
 

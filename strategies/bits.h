@@ -1,8 +1,11 @@
-// Sets of up to 16 numbers or slots, one bit each, and the bit helpers both kinds use.
+// Sets of up to 16 numbers or slots, one bit each, and the bit helpers both kinds use; their
+// bits are counted with strategies/bit_count.h.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+
+#include "strategies/bit_count.h"
 
 // Bit k stands for the number k + 1.
 using NumberSet = std::uint32_t;
@@ -18,14 +21,6 @@ inline NumberSet AllNumbers(int size) {
 // Slots 0 .. count - 1.
 inline SlotSet FirstSlots(int count) {
     return (SlotSet{1} << count) - 1;
-}
-// For masks below 2^16, which every set of numbers or places is. Written out because where the
-// target has no popcount instruction std::popcount becomes a library call.
-inline int CountBits(std::uint32_t m) {
-    m = m - ((m >> 1) & 0x5555U);
-    m = (m & 0x3333U) + ((m >> 2) & 0x3333U);
-    m = (m + (m >> 4)) & 0x0F0FU;
-    return static_cast<int>((m + (m >> 8)) & 0x1FU);
 }
 inline bool HasOneBit(std::uint32_t m) {
     return m != 0 && (m & (m - 1)) == 0;

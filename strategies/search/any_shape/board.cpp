@@ -1,6 +1,7 @@
 #include "strategies/search/any_shape/board.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace search::any_shape {
@@ -8,6 +9,8 @@ namespace {
 
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
 // number down to one place in a unit (kMaxCells + unit * 16 + k).
+static_assert(kMaxCells + kMaxPlaces <= 0xFFFF, "a pending item is 16 bits");
+
 struct Pending {
     // The items are written before they are read, so they are not cleared. Every cell and
     // every unit's number comes down to one possibility at most once; the spare entry takes
@@ -310,11 +313,45 @@ bool PushSinglePlaces(Propagation& propagation, const std::array<NumberSet, kMax
 
 }  // namespace
 
+bool IsSettled(const Board& board, const Layout& layout) {
+    const int size = layout.size;
+    int open = 0;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        const int value = board.value[cell];
+        const NumberSet candidates = board.candidates[cell];
+        const bool settled = value == 0 ? CountBits(candidates) >= 2
+                                        : value <= size && candidates == NumberBit(value);
+        if (!settled) {
+            return false;
+        }
+        open += static_cast<int>(value == 0);
+    }
+    for (int unit = 0; unit < layout.units; ++unit) {
+        for (int k = 0; k < size; ++k) {
+            const SlotSet places = board.places[unit * size + k];
+            SlotSet expected = 0;
+            for (int slot = 0; slot < size; ++slot) {
+                const int cell = layout.unitCells[unit][slot];
+                expected |= SlotSet{(board.candidates[cell] >> k) & 1U} << slot;
+            }
+            if (places != expected || places == 0 ||
+                (HasOneBit(places) &&
+                 board.value[layout.unitCells[unit][LowNumber(places) - 1]] != k + 1)) {
+                return false;
+            }
+        }
+    }
+    return open == board.open;
+}
+
 bool LoadBoard(Board& board, const Layout& layout, const int* puzzle) {
     std::array<NumberSet, kMaxUnits> present{};
     Propagation propagation{board, layout};
-    return PresentNumbers(layout, puzzle, present) && SetCells(propagation, puzzle, present) &&
-           PushSinglePlaces(propagation, present) && propagation.Run();
+    const bool loaded = PresentNumbers(layout, puzzle, present) &&
+                        SetCells(propagation, puzzle, present) &&
+                        PushSinglePlaces(propagation, present) && propagation.Run();
+    assert(!loaded || IsSettled(board, layout));
+    return loaded;
 }
 
 bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep) {
@@ -324,12 +361,16 @@ bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep) {
             return false;
         }
     }
-    return propagation.Run();
+    const bool restricted = propagation.Run();
+    assert(!restricted || IsSettled(board, layout));
+    return restricted;
 }
 
 bool ApplyLockedCandidates(Board& board, const Layout& layout) {
     Propagation propagation{board, layout};
-    return propagation.SweepIntersections();
+    const bool applied = propagation.SweepIntersections();
+    assert(!applied || IsSettled(board, layout));
+    return applied;
 }
 
 }  // namespace search::any_shape

@@ -12,6 +12,8 @@
 namespace search::any_shape {
 
 inline constexpr std::size_t kMaxPlaces = static_cast<std::size_t>(kMaxUnits) * kMaxSize;
+// A unit's slots and a cell's candidates are 16-bit sets.
+static_assert(kMaxSize <= 16, "a set of slots or numbers is 16 bits");
 
 // Only the entries of the grid's cells and units are used; LoadBoard and CopyBoard write all of
 // them, so a board is left uninitialised until then (a search makes one per branch).
@@ -25,6 +27,13 @@ struct Board {
 };
 
 void CopyBoard(Board& to, const Board& from, const Layout& layout);
+
+// What every board holds once LoadBoard, Restrict or ApplyLockedCandidates has returned true:
+// `open` counts the cells without a value; a placed cell's candidates are its number alone and
+// an open cell has two or more; bit s of a unit's places of a number is that number's bit in the
+// candidates of the unit's cell at slot s; and a number with one place in a unit stands there.
+// Debug builds check it after every such call; the differential tests run them.
+bool IsSettled(const Board& board, const Layout& layout);
 
 // Sets up the board of a grid (cells <= 0 empty) and applies what its filled cells force. False
 // when that leaves no completion, or a filled cell holds a value above the size or a number

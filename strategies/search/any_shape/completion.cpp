@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "strategies/bit_count.h"
 #include "strategies/search/any_shape/sat_completion.h"
 #include "strategies/search/branching.h"
 
@@ -22,14 +23,6 @@ class Engine {
             }
         }
         return kNoCell;
-    }
-    // The bits set in each 16-bit lane of `x`, in that lane: four cells' candidates counted at
-    // once, at any optimisation and without a popcount instruction.
-    static std::uint64_t CountBitsOfLanes(std::uint64_t x) {
-        x = x - ((x >> 1U) & 0x5555555555555555ULL);
-        x = (x & 0x3333333333333333ULL) + ((x >> 2U) & 0x3333333333333333ULL);
-        x = (x + (x >> 4U)) & 0x0F0F0F0F0F0F0F0FULL;
-        return (x + (x >> 8U)) & 0x001F001F001F001FULL;
     }
     // Among the open cells with the fewest candidates, the first with the most open cells in its
     // three units, where a choice settles most (as on the 9 x 9 board). Propagation leaves every

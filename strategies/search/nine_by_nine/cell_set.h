@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "strategies/band_cells.h"
+#include "strategies/bit_count.h"
 
 namespace search::nine_by_nine {
 
@@ -57,16 +58,9 @@ inline constexpr bool HasOneCell(CellSet a) {
     const std::uint64_t word = a.low | a.high;
     return (a.low == 0 || a.high == 0) && word != 0 && (word & (word - 1)) == 0;
 }
-// The number of cells of a set, counted without the popcount instruction, which x86-64 before
-// its second level lacks (std::popcount then calls the runtime library).
+// The number of cells of a set.
 inline constexpr int CountCells(CellSet a) {
-    const auto nibbles = [](std::uint64_t x) {
-        x -= (x >> 1) & 0x5555555555555555U;
-        return (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);  // per 4 bits <= 4
-    };
-    std::uint64_t x = nibbles(a.low) + nibbles(a.high);                // per 4 bits at most 8
-    x = (x & 0x0F0F0F0F0F0F0F0FU) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FU);  // per byte at most 16
-    return static_cast<int>((x * 0x0101010101010101U) >> 56);
+    return CountBitsOfPair(a.low, a.high);
 }
 // Adds one to the count of each cell of `cells`, counts kept bit-sliced: bit i of a cell's count
 // is its bit in `counts[i]`. A count past 2^N - 1 wraps around.
