@@ -60,7 +60,7 @@ void ComingBack(phases::nine_by_nine::BandGrid& /*grid*/) {}
 template <typename Grid>
 bool RunPhasesTwoAndThree(Grid& grid, SolveCounters& counters, TextOutput& out) {
     ComingBack(grid);
-    const bool secondPlaced = FillSolePlaces(grid);
+    const bool secondPlaced = FillSinglePlaces(grid);
     ++counters.phase2Iterations;
     if (secondPlaced) {
         WriteMessage(out, "Pass ", counters.pass, " phase 2 iteration ", counters.phase2Iterations,

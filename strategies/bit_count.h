@@ -1,6 +1,6 @@
-// The one place where bits are counted. Written out rather than std::popcount: where the target
-// has no popcount instruction (x86-64 before its second level), std::popcount becomes a library
-// call, in the search's innermost loops.
+// Counting the bits of a set, for every part of the program. Written out rather than
+// std::popcount: where the target has no popcount instruction (x86-64 before its second
+// level), std::popcount becomes a library call, in the search's innermost loops.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The geometry of every grid shape, as the search's layout and the rater's units hold it, held
 // against the grid's definition: which cells each unit has and in which order, each cell's
-// units and peers, and where blocks cross rows and columns.
+// units and peers, and where blocks meet rows and columns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,10 +22,10 @@ namespace {
 
 struct ShapeCase {
     int size;
-    int blockX;     // block width in columns
-    int blockY;     // block height in rows
-    int peers;      // the other cells of a cell's row, column and block, each once
-    int crossings;  // pairs of a block and a row or column that share cells
+    int blockX;         // block width in columns
+    int blockY;         // block height in rows
+    int peers;          // the other cells of a cell's row, column and block, each once
+    int intersections;  // pairs of a block and a row or column that share cells
 };
 
 // Counted by hand: a row and a column give size - 1 peers each, and the block the cells of
@@ -81,12 +81,12 @@ CellSet Both(const CellSet& a, const CellSet& b) {
     return shared;
 }
 
-// Each crossing by its block and its line: the shared cells, then the rest of the block and the
+// Each intersection by its block and its line: the shared cells, then the rest of the block and the
 // rest of the line.
-using Crossings = std::map<std::pair<int, int>, std::array<CellSet, 3>>;
+using Intersections = std::map<std::pair<int, int>, std::array<CellSet, 3>>;
 
-Crossings DefinedCrossings(const ShapeCase& shape, const std::vector<CellList>& units) {
-    Crossings crossings;
+Intersections DefinedIntersections(const ShapeCase& shape, const std::vector<CellList>& units) {
+    Intersections intersections;
     const int size = shape.size;
     for (int block = 2 * size; block < 3 * size; ++block) {
         const CellSet blockCells = SetOf(units[block]);
@@ -94,12 +94,12 @@ Crossings DefinedCrossings(const ShapeCase& shape, const std::vector<CellList>& 
             const CellSet lineCells = SetOf(units[line]);
             const CellSet shared = Both(blockCells, lineCells);
             if (!shared.empty()) {
-                crossings[{block, line}] = {shared, Minus(blockCells, shared),
-                                            Minus(lineCells, shared)};
+                intersections[{block, line}] = {shared, Minus(blockCells, shared),
+                                                Minus(lineCells, shared)};
             }
         }
     }
-    return crossings;
+    return intersections;
 }
 
 template <typename Array>
@@ -128,7 +128,7 @@ class Geometry : public testing::TestWithParam<ShapeCase> {
     const ShapeCase& shape = GetParam();
     const int size = shape.size;
     const std::vector<CellList> units = DefinedUnits(shape);
-    const Crossings crossings = DefinedCrossings(shape, units);
+    const Intersections intersections = DefinedIntersections(shape, units);
 };
 
 TEST_P(Geometry, TheDefinitionHasTheCountsOfTheTable) {
@@ -143,7 +143,7 @@ TEST_P(Geometry, TheDefinitionHasTheCountsOfTheTable) {
         peers.erase(cell);
         EXPECT_EQ(static_cast<int>(peers.size()), shape.peers) << cell;
     }
-    EXPECT_EQ(static_cast<int>(crossings.size()), shape.crossings);
+    EXPECT_EQ(static_cast<int>(intersections.size()), shape.intersections);
 }
 
 TEST_P(Geometry, SearchLayoutIsTheDefinition) {
@@ -182,13 +182,13 @@ TEST_P(Geometry, SearchLayoutIsTheDefinition) {
         EXPECT_EQ(layout->cellUnits[cell][0], cell / size);
         EXPECT_EQ(layout->cellUnits[cell][1], size + cell % size);
     }
-    ASSERT_EQ(layout->intersectionCount, shape.crossings);
+    ASSERT_EQ(layout->intersectionCount, shape.intersections);
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < layout->intersectionCount; ++i) {
         const search::any_shape::Intersection& x = layout->intersections[i];
-        ASSERT_EQ(crossings.count({x.block, x.line}), 1U) << x.block << " " << x.line;
+        ASSERT_EQ(intersections.count({x.block, x.line}), 1U) << x.block << " " << x.line;
         EXPECT_TRUE(seen.insert({x.block, x.line}).second) << x.block << " " << x.line;
-        const auto& [shared, blockRest, lineRest] = crossings.at({x.block, x.line});
+        const auto& [shared, blockRest, lineRest] = intersections.at({x.block, x.line});
         EXPECT_EQ(AtSlots(units[x.block], x.blockSlots), shared);
         EXPECT_EQ(AtSlots(units[x.line], x.lineSlots), shared);
         EXPECT_EQ(FirstOf(x.blockRest, x.blockRestCount), blockRest);
@@ -220,7 +220,7 @@ TEST_P(Geometry, RaterUnitsAreTheDefinition) {
         EXPECT_EQ(table.peerCount[cell], shape.peers) << cell;
         EXPECT_EQ(FirstOf(table.peers[cell], table.peerCount[cell]), peers) << cell;
     }
-    ASSERT_EQ(table.meetingCount, shape.crossings);
+    ASSERT_EQ(table.meetingCount, shape.intersections);
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < table.meetingCount; ++i) {
         const rating::Meeting& m = table.meetings[i];
@@ -228,9 +228,9 @@ TEST_P(Geometry, RaterUnitsAreTheDefinition) {
         ASSERT_EQ(std::popcount(m.unitBits), 2);
         const int line = std::countr_zero(m.unitBits);
         const int block = 63 - std::countl_zero(m.unitBits);
-        ASSERT_EQ(crossings.count({block, line}), 1U) << block << " " << line;
+        ASSERT_EQ(intersections.count({block, line}), 1U) << block << " " << line;
         EXPECT_TRUE(seen.insert({block, line}).second) << block << " " << line;
-        const auto& [shared, blockRest, lineRest] = crossings.at({block, line});
+        const auto& [shared, blockRest, lineRest] = intersections.at({block, line});
         EXPECT_EQ(FirstOf(m.shared, m.sharedCount), shared);
         EXPECT_EQ(FirstOf(m.blockRest, m.blockRestCount), blockRest);
         EXPECT_EQ(FirstOf(m.lineRest, m.lineRestCount), lineRest);

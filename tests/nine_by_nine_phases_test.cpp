@@ -68,7 +68,7 @@ TEST(NineByNinePhases, AgreeWithReferenceThroughRunsAndRewrites) {
             ASSERT_EQ(got.printed, want.printed) << start;
             ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << start;
             const bool wantSecond = ReferenceSecondPass(expected.data(), 9);
-            ASSERT_EQ(phases::nine_by_nine::FillSolePlaces(*grid), wantSecond) << start;
+            ASSERT_EQ(phases::nine_by_nine::FillSinglePlaces(*grid), wantSecond) << start;
             ASSERT_EQ(RowsOf(actual, 9), RowsOf(expected, 9)) << start;
             const bool wantThird = ReferenceThirdPass(expected.data(), 9);
             ASSERT_EQ(phases::nine_by_nine::FillLastEmptyCells(*grid), wantThird) << start;

@@ -106,7 +106,7 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
             ASSERT_EQ(got.placed, want.placed);
             ASSERT_EQ(got.error, want.error);
             ASSERT_EQ(got.printed, want.printed);
-            ASSERT_EQ(FillSolePlaces(*grid), ReferenceSecondPass(expected.data(), size));
+            ASSERT_EQ(FillSinglePlaces(*grid), ReferenceSecondPass(expected.data(), size));
             const bool wantThird = ReferenceThirdPass(expected.data(), size);
             ASSERT_EQ(FillLastEmptyCells(*grid), wantThird);
             ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size));

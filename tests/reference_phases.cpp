@@ -12,7 +12,7 @@ constexpr int kSeveralCandidates = -1;
 
 // The only candidate of an empty cell, or kNoCandidate, or kSeveralCandidates; the scan stops
 // at the second candidate.
-int SoleCandidate(const int* puzzle, int size, int r, int c) {
+int SingleCandidate(const int* puzzle, int size, int r, int c) {
     const Flags row = GetRowNumbers(puzzle, size, r);
     const Flags col = GetColNumbers(puzzle, size, c);
     const Flags block = GetBlockNumbers(puzzle, size, c / s_blockSizeX, r / s_blockSizeY);
@@ -39,7 +39,7 @@ bool IsPossiblePlace(const int* puzzle, int size, int bx, int by, int cell, int 
 
 // The one cell of block (bx, by) that can take `number`, or kNoPlace, or kSeveralPlaces; the
 // scan stops at the second possible place.
-int SolePlace(const int* puzzle, int size, int bx, int by, int number) {
+int SinglePlace(const int* puzzle, int size, int bx, int by, int number) {
     int place = kNoPlace;
     for (int i = 0; i < s_blockSizeY; ++i) {
         for (int j = 0; j < s_blockSizeX; ++j) {
@@ -65,7 +65,7 @@ bool ReferenceFirstPass(int* puzzle, int size, bool& error) {
             if (cell > 0) {
                 continue;
             }
-            const int candidate = SoleCandidate(puzzle, size, r, c);
+            const int candidate = SingleCandidate(puzzle, size, r, c);
             if (candidate == kNoCandidate) {
                 std::printf("Cell has no possible values %d,%d\n", c, r);
                 error = true;
@@ -83,7 +83,7 @@ bool ReferenceSecondPass(int* puzzle, int size) {
     for (int by = 0; by < s_blockSizeX; ++by) {
         for (int bx = 0; bx < s_blockSizeY; ++bx) {
             for (int number = 1; number <= size; ++number) {
-                const int place = SolePlace(puzzle, size, bx, by, number);
+                const int place = SinglePlace(puzzle, size, bx, by, number);
                 if (place >= 0) {
                     puzzle[place] = number;
                     changed = true;
@@ -127,7 +127,7 @@ UnitCells BlockCells(int size, int bx, int by) {
 }
 
 // The unit's only empty cell, or -1 when it has none or several (the scan stops at the second).
-int SoleEmptyCell(const int* puzzle, int size, const UnitCells& cells) {
+int OnlyEmptyCell(const int* puzzle, int size, const UnitCells& cells) {
     int empty = -1;
     for (int n = 0; n < size; ++n) {
         if (puzzle[cells[n]] <= 0) {
@@ -143,7 +143,7 @@ int SoleEmptyCell(const int* puzzle, int size, const UnitCells& cells) {
 // Fills the unit's last empty cell with the smallest number that `isInUnit` does not find.
 template <typename IsInUnit>
 bool FillLastEmptyCell(int* puzzle, int size, const UnitCells& cells, IsInUnit isInUnit) {
-    const int empty = SoleEmptyCell(puzzle, size, cells);
+    const int empty = OnlyEmptyCell(puzzle, size, cells);
     if (empty < 0) {
         return false;
     }

@@ -37,12 +37,12 @@ void PhaseGrid::ForgetNotesAround(int r, int c, int block, NumberSet bit) {
     // Every number lost a place in this block, and this number its places in the row and the
     // column; the blocks along a row follow each other, those down a column lie BlockHeight()
     // apart.
-    notSolePlaced_[block] = 0;
+    notSinglePlaced_[block] = 0;
     for (int b = top; b < top + blockY_; ++b) {
-        notSolePlaced_[b] &= ~bit;
+        notSinglePlaced_[b] &= ~bit;
     }
     for (int b = blockColumn_[c]; b < size_; b += blockY_) {
-        notSolePlaced_[b] &= ~bit;
+        notSinglePlaced_[b] &= ~bit;
     }
 }
 
@@ -50,7 +50,7 @@ void PhaseGrid::Load() {
     col_ = {};
     block_ = {};
     unsure_.fill(~SlotSet{0});
-    notSolePlaced_ = {};
+    notSinglePlaced_ = {};
     // Every 9 x 9 grid has 3 x 3 blocks; with the shape known to the compiler the cells of a
     // row are counted without a loop.
     if (size_ == 9 && blockX_ == 3 && blockY_ == 3) {

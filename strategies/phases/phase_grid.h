@@ -62,10 +62,10 @@ class PhaseGrid {
     // the others by.
     [[nodiscard]] SlotSet MayHaveOneCandidate(int r) const { return unsure_[r] & emptyInRow_[r]; }
 
-    // Numbers noted as not having exactly one place in block `block`. A number's places in a
+    // Numbers noted as not having a single place in block `block`. A number's places in a
     // block shrink only when a cell of the block is filled or the number is placed in a row or
     // column that crosses the block, which forgets the note.
-    [[nodiscard]] NumberSet NotSolePlaced(int block) const { return notSolePlaced_[block]; }
+    [[nodiscard]] NumberSet NotSinglePlaced(int block) const { return notSinglePlaced_[block]; }
 
     // Writes `number` into the empty cell (r, c). A filled cell, or a number outside 1 .. size,
     // leaves the grid as it is.
@@ -88,14 +88,14 @@ class PhaseGrid {
 
   private:
     friend bool FillSingleCandidates(PhaseGrid& grid, bool& error, TextOutput& out);
-    friend bool FillSolePlaces(PhaseGrid& grid);
+    friend bool FillSinglePlaces(PhaseGrid& grid);
 
     // Notes that the empty cells `columns` of row r have two or more candidates as the grid
     // stands.
     void NoteSeveralCandidates(int r, SlotSet columns) { unsure_[r] &= ~(columns & notes_); }
     // Notes that the numbers `numbers` have no single place in block `block`.
-    void NoteNotSolePlaced(int block, NumberSet numbers) {
-        notSolePlaced_[block] |= numbers & notes_;
+    void NoteNotSinglePlaced(int block, NumberSet numbers) {
+        notSinglePlaced_[block] |= numbers & notes_;
     }
 
     void Load();
@@ -113,7 +113,7 @@ class PhaseGrid {
     std::array<NumberSet, kMaxSize> block_{};
     std::array<SlotSet, kMaxSize> emptyInRow_{};
     std::array<SlotSet, kMaxSize> unsure_{};  // per row, as a set of columns
-    std::array<NumberSet, kMaxSize> notSolePlaced_{};
+    std::array<NumberSet, kMaxSize> notSinglePlaced_{};
     std::uint32_t notes_ = 0;  // all ones once notes are kept, for sets of either kind
     std::array<int, kMaxSize> blockColumn_{};
     std::array<int, kMaxSize> firstBlockOfRow_{};

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The numbers with exactly one place among `count` cells that can take `candidates`.
-NumberSet SolePlaced(const std::array<NumberSet, kMaxSize>& candidates, int count) {
+// The numbers with a single place among `count` cells that can take `candidates`.
+NumberSet SinglePlaced(const std::array<NumberSet, kMaxSize>& candidates, int count) {
     NumberSet once = 0;
     NumberSet twice = 0;
     for (int n = 0; n < count; ++n) {
@@ -22,20 +22,20 @@ NumberSet SolePlaced(const std::array<NumberSet, kMaxSize>& candidates, int coun
 // adds only that number to its units, so the candidates taken when the block is reached stay
 // right for every later number; only the filled cell drops out of their places. `unplaced`
 // receives the numbers left without a single place when the scan ends.
-bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, NumberSet& unplaced) {
+bool FillSinglePlacesInBlock(PhaseGrid& grid, int bx, int by, NumberSet& unplaced) {
     const int width = grid.BlockWidth();
     const int height = grid.BlockHeight();
     const int block = by * height + bx;
     // The numbers not yet scanned and not in the block.
     NumberSet numbers = AllNumbers(grid.Size()) & ~grid.BlockNumbers(block);
     unplaced = 0;
-    if ((numbers & ~grid.NotSolePlaced(block)) == 0) {
+    if ((numbers & ~grid.NotSinglePlaced(block)) == 0) {
         return false;
     }
     const int top = by * height;
     const int left = bx * width;
     // The open cells of the block, each with the numbers it can take and its place in the
-    // block (row-major); their order does not matter, a sole place being the only one.
+    // block (row-major); their order does not matter, a single place being the only one.
     std::array<NumberSet, kMaxSize> candidates;
     std::array<int, kMaxSize> slots;
     int open = 0;
@@ -56,8 +56,8 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, NumberSet& unplaced)
         }
     }
     bool changed = false;
-    for (NumberSet sole = once & ~twice; sole != 0; sole = SolePlaced(candidates, open)) {
-        const int number = LowNumber(sole);
+    for (NumberSet single = once & ~twice; single != 0; single = SinglePlaced(candidates, open)) {
+        const int number = LowNumber(single);
         const NumberSet bit = NumberBit(number);
         int n = 0;
         while ((candidates[n] & bit) == 0) {
@@ -84,16 +84,16 @@ bool FillSolePlacesInBlock(PhaseGrid& grid, int bx, int by, NumberSet& unplaced)
 
 bool SecondPass(int* puzzle, int size) {
     PhaseGrid grid(puzzle, size);
-    return FillSolePlaces(grid);
+    return FillSinglePlaces(grid);
 }
 
-bool FillSolePlaces(PhaseGrid& grid) {
+bool FillSinglePlaces(PhaseGrid& grid) {
     bool changed = false;
     for (int by = 0; by < grid.BlockWidth(); ++by) {
         for (int bx = 0; bx < grid.BlockHeight(); ++bx) {
             NumberSet unplaced = 0;
-            changed |= FillSolePlacesInBlock(grid, bx, by, unplaced);
-            grid.NoteNotSolePlaced(by * grid.BlockHeight() + bx, unplaced);
+            changed |= FillSinglePlacesInBlock(grid, bx, by, unplaced);
+            grid.NoteNotSinglePlaced(by * grid.BlockHeight() + bx, unplaced);
         }
     }
     return changed;

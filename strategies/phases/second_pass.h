@@ -9,5 +9,5 @@ class PhaseGrid;
 // when at least one number was placed.
 bool SecondPass(int* puzzle, int size);
 
-// The same pass on a grid whose bit sets the caller keeps from one phase to the next.
-bool FillSolePlaces(PhaseGrid& grid);
+// The same phase on a grid whose bit sets the caller keeps from one phase to the next.
+bool FillSinglePlaces(PhaseGrid& grid);

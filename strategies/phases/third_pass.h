@@ -8,5 +8,5 @@ class PhaseGrid;
 // True when at least one number was placed.
 bool ThirdPass(int* puzzle, int size);
 
-// The same pass on a grid whose bit sets the caller keeps from one phase to the next.
+// The same phase on a grid whose bit sets the caller keeps from one phase to the next.
 bool FillLastEmptyCells(PhaseGrid& grid);

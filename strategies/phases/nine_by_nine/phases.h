@@ -12,8 +12,8 @@ namespace phases::nine_by_nine {
 // are added to `out`.
 bool FillSingleCandidates(BandGrid& grid, bool& error, TextOutput& out);
 
-// Phase 2, one pass over the blocks, as FillSolePlaces on a PhaseGrid.
-bool FillSolePlaces(BandGrid& grid);
+// Phase 2, one sweep over the blocks, as FillSinglePlaces on a PhaseGrid.
+bool FillSinglePlaces(BandGrid& grid);
 
 // Phase 3, rows, then columns, then blocks, as FillLastEmptyCells on a PhaseGrid.
 bool FillLastEmptyCells(BandGrid& grid);

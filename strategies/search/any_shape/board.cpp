@@ -8,7 +8,7 @@ namespace search::any_shape {
 namespace {
 
 // Work waiting to be done: a cell down to one candidate (an entry below kMaxCells) or a
-// number down to one place in a unit (kMaxCells + unit * 16 + k).
+// number down to a single place in a unit (kMaxCells + unit * 16 + k).
 static_assert(kMaxCells + kMaxPlaces <= 0xFFFF, "a pending item is 16 bits");
 
 struct Pending {
@@ -239,10 +239,11 @@ bool PresentNumbers(const Layout& layout, const int* puzzle,
 }
 
 // Adds the numbers of `m` to the places of the cell in its three units, in one pass.
-void AddPlaces(Board& board, const Layout& layout, int cell, NumberSet m) {
-    std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
-    std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
-    std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
+void AddPlaces(std::array<std::uint16_t, kMaxPlaces>& places, const Layout& layout, int cell,
+               NumberSet m) {
+    std::uint16_t* const p0 = &places[layout.placeBase[cell][0]];
+    std::uint16_t* const p1 = &places[layout.placeBase[cell][1]];
+    std::uint16_t* const p2 = &places[layout.placeBase[cell][2]];
     const std::uint16_t s0 = layout.slotBit[cell][0];
     const std::uint16_t s1 = layout.slotBit[cell][1];
     const std::uint16_t s2 = layout.slotBit[cell][2];
@@ -281,12 +282,12 @@ bool SetCells(Propagation& propagation, const int* puzzle,
             }
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
-        AddPlaces(board, layout, cell, m);
+        AddPlaces(board.places, layout, cell, m);
     }
     return true;
 }
 
-// Pushes the numbers with one place in a unit, counted over the unit's cells at once rather
+// Pushes the numbers with a single place in a unit, counted over the unit's cells at once rather
 // than number by number. A number the unit already holds has its filled cell as its only place.
 // False when a unit has no place for a number.
 bool PushSinglePlaces(Propagation& propagation, const std::array<NumberSet, kMaxUnits>& present) {
@@ -315,6 +316,8 @@ bool PushSinglePlaces(Propagation& propagation, const std::array<NumberSet, kMax
 
 bool IsSettled(const Board& board, const Layout& layout) {
     const int size = layout.size;
+    // The places that the candidates give, built cell by cell.
+    std::array<std::uint16_t, kMaxPlaces> places{};
     int open = 0;
     for (int cell = 0; cell < layout.cells; ++cell) {
         const int value = board.value[cell];
@@ -325,18 +328,13 @@ bool IsSettled(const Board& board, const Layout& layout) {
             return false;
         }
         open += static_cast<int>(value == 0);
+        AddPlaces(places, layout, cell, candidates);
     }
     for (int unit = 0; unit < layout.units; ++unit) {
         for (int k = 0; k < size; ++k) {
-            const SlotSet places = board.places[unit * size + k];
-            SlotSet expected = 0;
-            for (int slot = 0; slot < size; ++slot) {
-                const int cell = layout.unitCells[unit][slot];
-                expected |= SlotSet{(board.candidates[cell] >> k) & 1U} << slot;
-            }
-            if (places != expected || places == 0 ||
-                (HasOneBit(places) &&
-                 board.value[layout.unitCells[unit][LowNumber(places) - 1]] != k + 1)) {
+            const SlotSet p = board.places[unit * size + k];
+            if (p != places[unit * size + k] || p == 0 ||
+                (HasOneBit(p) && board.value[layout.unitCells[unit][LowNumber(p) - 1]] != k + 1)) {
                 return false;
             }
         }
@@ -361,9 +359,7 @@ bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep) {
             return false;
         }
     }
-    const bool restricted = propagation.Run();
-    assert(!restricted || IsSettled(board, layout));
-    return restricted;
+    return propagation.Run();
 }
 
 bool ApplyLockedCandidates(Board& board, const Layout& layout) {

@@ -31,8 +31,9 @@ void CopyBoard(Board& to, const Board& from, const Layout& layout);
 // What every board holds once LoadBoard, Restrict or ApplyLockedCandidates has returned true:
 // `open` counts the cells without a value; a placed cell's candidates are its number alone and
 // an open cell has two or more; bit s of a unit's places of a number is that number's bit in the
-// candidates of the unit's cell at slot s; and a number with one place in a unit stands there.
-// Debug builds check it after every such call; the differential tests run them.
+// candidates of the unit's cell at slot s; and a number with a single place in a unit stands there.
+// Debug builds check it after every load and every sweep of locked candidates, which the
+// differential tests run; tests/settled_board_test.cpp also holds it after restrictions.
 bool IsSettled(const Board& board, const Layout& layout);
 
 // Sets up the board of a grid (cells <= 0 empty) and applies what its filled cells force. False
@@ -41,7 +42,7 @@ bool IsSettled(const Board& board, const Layout& layout);
 bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 
 // Narrows an open cell to the candidates in `keep` and applies everything that forces: a cell
-// down to one candidate, or a number down to one place in a unit, gets that number. Only
+// down to one candidate, or a number down to a single place in a unit, gets that number. Only
 // numbers that no completion of the board can hold are removed, so the completions stay the
 // same. False when the board has no completion left.
 bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep);

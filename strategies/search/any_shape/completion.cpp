@@ -28,7 +28,7 @@ class Engine {
     // three units, where a choice settles most (as on the 9 x 9 board). Propagation leaves every
     // open cell two candidates or more and a placed one its own number alone, so the candidates
     // are counted in one pass without a branch, four cells at a time. It
-    // also leaves a number with one place in a unit placed there, so a unit has as many open
+    // also leaves a number with a single place in a unit placed there, so a unit has as many open
     // cells as numbers with two places or more: counted in its row of places, which lie side by
     // side, only for the units of the cells that tie, and each unit once.
     [[nodiscard]] int FewestCandidatesCell(const Board& board) const {
