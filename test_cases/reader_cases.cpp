@@ -4,11 +4,16 @@
 
 namespace {
 
-const std::string kNineFile = SolvedGridFile(3, 3);
-const std::string kSixFile = "x3y2\n" + SolvedGridFile(3, 2);
-const std::string kUnsupportedZero = "Error: unsupported size(0) 6,9,12,16 square required\n";
-const std::string kMissingBlocks = "Error: missing block size parameters\n";
-const std::string kInvalidNumber = "Error reading: invalid number -1\n";
+constexpr const char* kUnsupportedZero = "Error: unsupported size(0) 6,9,12,16 square required\n";
+constexpr const char* kMissingBlocks = "Error: missing block size parameters\n";
+constexpr const char* kInvalidNumber = "Error reading: invalid number -1\n";
+
+std::string NineFile() {
+    return SolvedGridFile(3, 3);
+}
+std::string SixFile() {
+    return "x3y2\n" + SolvedGridFile(3, 2);
+}
 
 std::string WithoutLastLf(std::string text) {
     text.pop_back();
@@ -38,23 +43,23 @@ std::vector<RejectedCase> MakeRejectedCases() {
         RejectedCase{"EmptyFile", "", kUnsupportedZero},
         RejectedCase{"OnlyBlankLinesAndMarkers", "\n\nx3\ny2\n\n", kUnsupportedZero},
         RejectedCase{"OneRowWithoutLf", "123456789", kUnsupportedZero},
-        RejectedCase{"LoneCrLineEnds", WithoutLastLf(Replace(kNineFile, "\n", "\r")),
+        RejectedCase{"LoneCrLineEnds", WithoutLastLf(Replace(NineFile(), "\n", "\r")),
                      kUnsupportedZero},
-        RejectedCase{"LoneCrLineEndsEndingInCr", Replace(kNineFile, "\n", "\r"),
+        RejectedCase{"LoneCrLineEndsEndingInCr", Replace(NineFile(), "\n", "\r"),
                      "Error reading: read returns 0 (buf=\r)\n"},
-        RejectedCase{"CrAfterTheLastLf", kNineFile + "\r",
+        RejectedCase{"CrAfterTheLastLf", NineFile() + "\r",
                      "Error reading: read returns 0 (buf=\r)\n"},
         RejectedCase{"SubInsideARow",
                      "123\x1a"
                      "456789\n",
                      "Error reading: read returns 0 (buf=\x1a)\n"},
-        RejectedCase{"SubAfterTheLastLf", kNineFile + "\x1a",
+        RejectedCase{"SubAfterTheLastLf", NineFile() + "\x1a",
                      "Error reading: read returns 0 (buf=\x1a)\n"},
-        RejectedCase{"SubAsMarkerDigit", "x\x1a" + kNineFile,
+        RejectedCase{"SubAsMarkerDigit", "x\x1a" + NineFile(),
                      "Error reading block size X parameter\n"},
-        RejectedCase{"XMarkerLastCharacter", kNineFile + "x",
+        RejectedCase{"XMarkerLastCharacter", NineFile() + "x",
                      "Error reading block size X parameter\n"},
-        RejectedCase{"YMarkerFollowedOnlyByCr", kNineFile + "Y\r\r",
+        RejectedCase{"YMarkerFollowedOnlyByCr", NineFile() + "Y\r\r",
                      "Error reading block size Y parameter\n"},
         RejectedCase{"FirstRowOfSeventeen", "12345678912345678\n",
                      "Error reading: size too large 17 (max 16*16)\n"},
@@ -65,30 +70,30 @@ std::vector<RejectedCase> MakeRejectedCases() {
                      "Error reading: line size mismatch 8 != 9\n"},
         RejectedCase{"BlankLineAfterFirstRow", "123456789\n\n",
                      "Error reading: line size mismatch 0 != 9\n"},
-        RejectedCase{"EndsWithTwoLfs", kNineFile + "\n",
+        RejectedCase{"EndsWithTwoLfs", NineFile() + "\n",
                      "Error reading: line size mismatch 0 != 9\n"},
-        RejectedCase{"MarkerLineAfterTheLastRow", kNineFile + "x3y3\n",
+        RejectedCase{"MarkerLineAfterTheLastRow", NineFile() + "x3y3\n",
                      "Error reading: line size mismatch 0 != 9\n"},
         // The x takes the LF as its digit, so the second and third rows join.
         RejectedCase{"MarkerBeforeLfJoinsRows", "y2\n123456\n456123x\n234561\n",
                      "Error reading: line size mismatch 12 != 6\n"},
-        RejectedCase{"TenthRowCell", kNineFile + "1", "Error reading: too many lines\n"},
-        RejectedCase{"TenthRowInvalidCharacter", kNineFile + "G", kInvalidNumber},
-        RejectedCase{"TenthRowBlank", kNineFile + "\n",
+        RejectedCase{"TenthRowCell", NineFile() + "1", "Error reading: too many lines\n"},
+        RejectedCase{"TenthRowInvalidCharacter", NineFile() + "G", kInvalidNumber},
+        RejectedCase{"TenthRowBlank", NineFile() + "\n",
                      "Error reading: line size mismatch 0 != 9\n"},
         RejectedCase{"LetterG", "12345678G\n", kInvalidNumber},
         RejectedCase{"LowerCaseG", "12345678g\n", kInvalidNumber},
         RejectedCase{"Space", "1234 56789\n", kInvalidNumber},
         RejectedCase{"Tab", "1234\t56789\n", kInvalidNumber},
         RejectedCase{"Dot", "1234.6789\n", kInvalidNumber},
-        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF" + kNineFile, kInvalidNumber},
+        RejectedCase{"ByteOrderMark", "\xEF\xBB\xBF" + NineFile(), kInvalidNumber},
         RejectedCase{"NulByte",
                      std::string("123\0"
                                  "56789\n",
                                  10),
                      kInvalidNumber},
-        RejectedCase{"NulAtTheStart", std::string(1, '\0') + kNineFile, kInvalidNumber},
-        RejectedCase{"Utf16ByteOrderMark", "\xFF\xFE" + kNineFile, kInvalidNumber},
+        RejectedCase{"NulAtTheStart", std::string(1, '\0') + NineFile(), kInvalidNumber},
+        RejectedCase{"Utf16ByteOrderMark", "\xFF\xFE" + NineFile(), kInvalidNumber},
         // A marker takes any byte as its digit: NUL and 0xFF give -1, so the blocks are missing.
         RejectedCase{"NulAsMarkerDigit", std::string("x\0y2\n", 5) + SolvedGridFile(3, 2),
                      kMissingBlocks},
@@ -134,7 +139,7 @@ const std::vector<RejectedCase>& LargeRejectedCases() {
     static const std::vector<RejectedCase> cases{
         {"FirstRowOf100000Cells", kLongRow + "\n",
          "Error reading: size too large 100000 (max 16*16)\n"},
-        {"FirstRowOf100000CellsThenRows", kLongRow + "\n" + kNineFile,
+        {"FirstRowOf100000CellsThenRows", kLongRow + "\n" + NineFile(),
          "Error reading: size too large 100000 (max 16*16)\n"},
         {"FirstRowOf100000CellsWithoutLf", kLongRow, kUnsupportedZero},
         {"FirstRowOf100000CellsAndCrs", Replace(kLongRow, "1", "1\r") + "\n",
@@ -144,15 +149,15 @@ const std::vector<RejectedCase>& LargeRejectedCases() {
 
 const std::vector<EquivalentCase>& EquivalentCases() {
     static const std::vector<EquivalentCase> cases{
-        EquivalentCase{"CrLfLineEnds", Replace(kNineFile, "\n", "\r\n"), kNineFile},
-        EquivalentCase{"CrInsideARow", "12\r" + kNineFile.substr(2), kNineFile},
-        EquivalentCase{"LastRowWithoutLf", WithoutLastLf(kNineFile), kNineFile},
-        EquivalentCase{"BlankLinesBeforeTheFirstRow", "\n\r\n\n" + kNineFile, kNineFile},
+        EquivalentCase{"CrLfLineEnds", Replace(NineFile(), "\n", "\r\n"), NineFile()},
+        EquivalentCase{"CrInsideARow", "12\r" + NineFile().substr(2), NineFile()},
+        EquivalentCase{"LastRowWithoutLf", WithoutLastLf(NineFile()), NineFile()},
+        EquivalentCase{"BlankLinesBeforeTheFirstRow", "\n\r\n\n" + NineFile(), NineFile()},
         EquivalentCase{"MarkersInsideARow", "123x3456y2\n" + SolvedGridFile(3, 2).substr(7),
-                       kSixFile},
+                       SixFile()},
         EquivalentCase{"MarkersBeforeTheLf", "123456x3y2\n" + SolvedGridFile(3, 2).substr(7),
-                       kSixFile},
-        EquivalentCase{"MarkersAfterTheLastLf", SolvedGridFile(3, 2) + "x3y2", kSixFile},
+                       SixFile()},
+        EquivalentCase{"MarkersAfterTheLastLf", SolvedGridFile(3, 2) + "x3y2", SixFile()},
         EquivalentCase{"LaterMarkerWins", "x2y4\nx4\n" + SolvedGridFile(4, 3) + "y3",
                        "x4y3\n" + SolvedGridFile(4, 3)},
         EquivalentCase{"LowerCaseLetters", "x3y4\n" + LowerCase(SolvedGridFile(3, 4)),
