@@ -16,10 +16,9 @@ long CountBudgetFor(int size) {
 
 // Branches the test of a removal (HasCompletionAvoiding) may make before the SAT solver settles
 // it, higher on 16 x 16 than a count's: the test ends at its first completion, and on the grids
-// of a generator the own search settles nearly all of them in fewer. Each SAT solver leaves 1 to
-// 2.5 MB in the heap of the thread that ran it, so fewer solvers keep the memory of many threads
-// low: making 16 x 16 puzzles with 8 threads peaked at 10.3 MB with the count's 2000 branches,
-// 4.5 MB with 20000 and 2.5 MB with 50000, as fast.
+// of a generator the own search settles nearly all of them in fewer. Each SAT solver leaves
+// megabytes in the heap of the thread that ran it, so fewer solvers keep the memory of many
+// threads low, at the same speed (docs/search-counting-measurements.md has the figures).
 long AvoidingBudgetFor(int size) {
     return size <= 12 ? CountBudgetFor(size) : 50000;
 }

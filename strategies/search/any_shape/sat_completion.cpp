@@ -149,18 +149,16 @@ int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
     return number;
 }
 
-// Each solver holds 1 to 2.5 MB on the hard 16 x 16 grids of the collections: at most this many
+// Each solver holds megabytes on the hard 16 x 16 grids of the collections: at most this many
 // at once in the process, so that threads of a batch that all meet such grids stay within a few
-// megabytes. The others wait; a hard grid takes a solver a few milliseconds. Measured with 15
-// threads on c16test4, whose grids nearly all reach the solver: peak memory 8.5 MB with a solver
-// per thread, 6.9 MB with 2 at once (0.54 s instead of 0.32), 7.4 MB with 3 (0.47 s).
+// megabytes. The others wait; a hard grid takes a solver a few milliseconds
+// (docs/search-any-shape-measurements.md has the figures).
 constexpr std::ptrdiff_t kSolversAtOnce = 2;
 
 // What a solver freed stays in the heap of the thread that ran it (each thread has a heap of its
 // own), where no other thread can reuse it: handed back to the system, the memory of the process
 // stays that of the solvers alive. Not on the main thread, where a single-threaded program runs
-// every solver and reuses the memory: there it would only cost the next solver its page faults
-// (the slowest 16 x 16 puzzle in process, 9.3 ms, took 9.7 with it).
+// every solver and reuses the memory: there it would only cost the next solver its page faults.
 void TrimHeap() {
 #if defined(__GLIBC__)
     if (gettid() != getpid()) {
