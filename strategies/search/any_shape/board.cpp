@@ -239,11 +239,10 @@ bool PresentNumbers(const Layout& layout, const int* puzzle,
 }
 
 // Adds the numbers of `m` to the places of the cell in its three units, in one pass.
-void AddPlaces(std::array<std::uint16_t, kMaxPlaces>& places, const Layout& layout, int cell,
-               NumberSet m) {
-    std::uint16_t* const p0 = &places[layout.placeBase[cell][0]];
-    std::uint16_t* const p1 = &places[layout.placeBase[cell][1]];
-    std::uint16_t* const p2 = &places[layout.placeBase[cell][2]];
+void AddPlaces(Board& board, const Layout& layout, int cell, NumberSet m) {
+    std::uint16_t* const p0 = &board.places[layout.placeBase[cell][0]];
+    std::uint16_t* const p1 = &board.places[layout.placeBase[cell][1]];
+    std::uint16_t* const p2 = &board.places[layout.placeBase[cell][2]];
     const std::uint16_t s0 = layout.slotBit[cell][0];
     const std::uint16_t s1 = layout.slotBit[cell][1];
     const std::uint16_t s2 = layout.slotBit[cell][2];
@@ -282,7 +281,7 @@ bool SetCells(Propagation& propagation, const int* puzzle,
             }
         }
         board.candidates[cell] = static_cast<std::uint16_t>(m);
-        AddPlaces(board.places, layout, cell, m);
+        AddPlaces(board, layout, cell, m);
     }
     return true;
 }
@@ -328,7 +327,11 @@ bool IsSettled(const Board& board, const Layout& layout) {
             return false;
         }
         open += static_cast<int>(value == 0);
-        AddPlaces(places, layout, cell, candidates);
+        for (int i = 0; i < 3; ++i) {
+            for (NumberSet left = candidates; left != 0; left = ClearLowBit(left)) {
+                places[layout.placeBase[cell][i] + LowNumber(left) - 1] |= layout.slotBit[cell][i];
+            }
+        }
     }
     for (int unit = 0; unit < layout.units; ++unit) {
         for (int k = 0; k < size; ++k) {
