@@ -17,13 +17,12 @@
 #include "generate/options.h"
 #include "generate/puzzle_text.h"
 #include "one_line/write_line.h"
+#include "program/command_line.h"
 #include "program/end_on_signal.h"
 #include "program/progress_line.h"
 
 namespace generate {
 namespace {
-
-constexpr const char* kUsageHint = "Try 'sudoku-generate --help' for more information.\n";
 
 using Clock = std::chrono::steady_clock;
 
@@ -187,18 +186,7 @@ int Run(const Options& options) {
 int GenerateMain(int argc, char** argv) {
     generate::Options options;
     std::string error;
-    switch (generate::ParseOptions(argc, argv, options, error)) {
-        case generate::Parsed::kUsageError:
-            std::fprintf(stderr, "sudoku-generate: %s\n%s", error.c_str(), generate::kUsageHint);
-            return 2;
-        case generate::Parsed::kHelp:
-            std::fputs(generate::HelpText(), stdout);
-            return 0;
-        case generate::Parsed::kVersion:
-            std::printf("sudoku-generate %s\n", SUDOKU_VERSION);
-            return 0;
-        case generate::Parsed::kRun:
-            break;
-    }
-    return generate::Run(options);
+    const program::Parsed parsed = generate::ParseOptions(argc, argv, options, error);
+    return program::Main({"sudoku-generate", SUDOKU_VERSION, generate::HelpText()}, parsed, error,
+                         [&options] { return generate::Run(options); });
 }

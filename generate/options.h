@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "program/command_line.h"
 #include "strategies/generation/generator.h"
 
 namespace generate {
@@ -23,10 +24,8 @@ struct Options {
     std::string output;  // the folder of --format file
 };
 
-enum class Parsed { kRun, kHelp, kVersion, kUsageError };
-
 // Reads the arguments into `options`; on kUsageError `error` says what is wrong.
-Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
+program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
 // The text of --help.
 const char* HelpText();

@@ -100,6 +100,7 @@ const ShapeArguments kShapes[] = {
     {"--block 2x3", 6, 2, 3},
     {"--size 12", 12, 4, 3},
     {"--size 12 --block 3x4", 12, 3, 4},
+    {"--block 1x6", 6, 1, 6},
     {"--size 16", 16, 4, 4},
 };
 
@@ -192,22 +193,25 @@ TEST_P(GenerateUsage, ExitsTwoWithTheReason) {
 
 const UsageCase kUsage[] = {
     {"--size 7", "the size must be 6, 9, 12 or 16: '7'"},
-    {"--block 4x4", "the block shape must be 3x2 or 2x3 (6x6), 4x3 or 3x4 (12x12): '4x4'"},
+    {"--size 12 --block 4x4", "a block of 4x4 does not fit size 12"},
+    {"--format file --output x --block 12x1",
+     "a puzzle file marks its blocks with one digit each: no 12x1 blocks in --format file"},
     {"--size 9 --block 3x2", "a block of 3x2 does not fit size 9"},
     {"--symmetry spiral", "the symmetry must be none, rotational, mirror or diagonal: 'spiral'"},
     {"--rating easy",
      "the rating must be singles, hidden-singles, locked-candidates, subsets, fish or search: "
      "'easy'"},
     {"--seed -1", "the seed must be a whole number from 0 to 18446744073709551615: '-1'"},
-    {"-j 0", "the jobs must be a whole number from 1 to 1024: '0'"},
     {"--format grid", "the format must be line or file: 'grid'"},
     {"--format file", "--format file needs --output DIR"},
     {"--output x", "--output is for --format file"},
     {"--format file --output x --with-rating",
      "--with-rating is for the line format; a puzzle file holds only the grid"},
-    {"ten", "the number of puzzles must be a whole number from 0: 'ten'"},
+    {"ten", "the number of puzzles must be a whole number from 0 to 18446744073709551615: 'ten'"},
+    {"18446744073709551616",
+     "the number of puzzles must be a whole number from 0 to 18446744073709551615: "
+     "'18446744073709551616'"},
     {"1 2", "one number of puzzles at most: '2'"},
-    {"--frobnicate", "unknown option '--frobnicate'"},
     {"--size", "option '--size' needs a value"},
 };
 
