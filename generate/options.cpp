@@ -31,8 +31,11 @@ const char* HelpText() {
            "  -j, --jobs=N         make puzzles with N threads, 1 to 1024 (default: one per CPU\n"
            "                       it may run on)\n"
            "  -f, --format=F       line (default) or file: each puzzle a puzzle file for sudoku,\n"
-           "                       puzzle-0001.txt and on, in the folder of --output\n"
+           "                       puzzle-0001.txt and on (more digits when N has more), in\n"
+           "                       the folder of --output, each written whole or not at all\n"
            "  -o, --output=DIR     the folder for --format file, made when missing\n"
+           "  -F, --force          replace puzzle files of the same names already in the folder,\n"
+           "                       which otherwise stop the run before it makes any\n"
            "  -s, --stats          print a summary on standard error at the end\n"
            "  -h, --help           print this help and exit\n"
            "  -V, --version        print the version and exit\n"
@@ -40,7 +43,7 @@ const char* HelpText() {
            "A puzzle file cannot hold a given 16, so 16x16 puzzles in files have none.\n"
            "Exit status: 0 when every puzzle was made and written, 1 when one could not be\n"
            "made with the rating asked for or the output could not be written, 2 for a usage\n"
-           "error.\n";
+           "error or a puzzle file in the way.\n";
 }
 
 program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -120,6 +123,11 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              outputGiven = true;
              return true;
          }},
+        {"force", 'F', false,
+         [&](const char* /*value*/, std::string& /*message*/) {
+             options.force = true;
+             return true;
+         }},
         {"stats", 's', false,
          [&](const char* /*value*/, std::string& /*message*/) {
              options.stats = true;
@@ -169,8 +177,8 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
             return program::Parsed::kUsageError;
         }
         options.request.withoutSixteen = options.request.size == 16;
-    } else if (outputGiven) {
-        error = "--output is for --format file";
+    } else if (outputGiven || options.force) {
+        error = outputGiven ? "--output is for --format file" : "--force is for --format file";
         return program::Parsed::kUsageError;
     }
     options.request.rate = options.withRating || options.stats;

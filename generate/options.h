@@ -22,6 +22,7 @@ struct Options {
     bool stats = false;
     Format format = Format::kLine;
     std::string output;  // the folder of --format file
+    bool force = false;  // puzzle files already there may be replaced
 };
 
 // Reads the arguments into `options`; on kUsageError `error` says what is wrong.
