@@ -5,12 +5,19 @@
 #include "program/option_values.h"
 
 namespace generate {
+namespace {
+
+// The most puzzles --tries lets be made for one: more than a day's work on one thread.
+constexpr std::uint64_t kMaxTries = 1000000000;
+
+}  // namespace
 
 const char* HelpText() {
     return "Usage: sudoku-generate [OPTION]... [N]\n"
-           "Make N Sudoku puzzles (default 1), each with exactly one solution and minimal:\n"
-           "emptying any given cell leaves several solutions. Each is written on one line, 0 for\n"
-           "an empty cell, 1-9 and A-G for 10-16, the form sudoku-batch reads.\n"
+           "Make N Sudoku puzzles (default 1, up to 18446744073709551615), each with\n"
+           "exactly one solution and minimal: emptying any given cell leaves several\n"
+           "solutions (with --symmetry, minimal among symmetric removals). Each is written on\n"
+           "one line, 0 for an empty cell, 1-9 and A-G for 10-16, the form sudoku-batch reads.\n"
            "\n"
            "  -z, --size=N         6, 9, 12 or 16 cells a side (default 9)\n"
            "  -b, --block=WxH      blocks W cells wide and H tall: 3x2, 2x3, 6x1 or 1x6 for 6x6,\n"
@@ -23,7 +30,9 @@ const char* HelpText() {
            "                       removals (default none)\n"
            "  -r, --rating=WORD    only puzzles of this rating: singles, hidden-singles,\n"
            "                       locked-candidates, subsets, fish or search (the hardest);\n"
-           "                       gives up after 2000 puzzles made for one\n"
+           "                       gives up after the tries made for one\n"
+           "  -t, --tries=N        with --rating, puzzles made for one at most, 1 to\n"
+           "                       1000000000 (default 2000)\n"
            "  -w, --with-rating    append the rating to each line, after a space: the word,\n"
            "                       then the steps of each of the six techniques\n"
            "  -S, --seed=S         the same seed and options make the same puzzles, whatever\n"
@@ -51,6 +60,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
     int size = 0;
     one_line::BlockShape block;
     bool outputGiven = false;
+    bool triesGiven = false;
     const std::vector<program::Option> table = {
         {"size", 'z', true,
          [&](const char* value, std::string& message) {
@@ -87,6 +97,16 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
                  return false;
              }
              options.request.rating = *rung;
+             return true;
+         }},
+        {"tries", 't', true,
+         [&](const char* value, std::string& message) {
+             std::uint64_t tries = 0;
+             if (!program::ReadNumber(value, {"the tries", 1, kMaxTries}, tries, message)) {
+                 return false;
+             }
+             options.request.tries = static_cast<int>(tries);
+             triesGiven = true;
              return true;
          }},
         {"with-rating", 'w', false,
@@ -148,6 +168,10 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
             error = "one number of puzzles at most: '" + operands[1] + "'";
             return program::Parsed::kUsageError;
         }
+    }
+    if (triesGiven && !options.request.rating) {
+        error = "--tries works only with --rating";
+        return program::Parsed::kUsageError;
     }
     if (block.x != 0 && size == 0) {
         size = block.x * block.y;

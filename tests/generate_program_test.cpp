@@ -146,6 +146,32 @@ TEST(GenerateProgram, GivesUpOnARatingItCannotFindAndSaysWhy) {
               "rated fish\n");
 }
 
+// --tries sets the puzzles made for one; the puzzles before the one given up on are written, the
+// same whatever the jobs, and the threads on those after it stop.
+TEST(GenerateProgram, TriesGiveUpAtTheSamePuzzleOnAnyJobs) {
+    const std::string arguments = "--rating locked-candidates --tries 3 --seed 3 10";
+    const CommandRun one = Output(arguments + " -j 1");
+    EXPECT_EQ(one.exitStatus, 1);
+    EXPECT_EQ(Lines(one.output).size(), 4U);
+    EXPECT_EQ(Output(arguments + " -j 8").output, one.output);
+    const CommandRun eight = Errors(arguments + " -j 8");
+    EXPECT_EQ(eight.exitStatus, 1);
+    EXPECT_EQ(eight.output,
+              "sudoku-generate: gave up on puzzle 5: none of the 3 puzzles made for it was rated "
+              "locked-candidates\n");
+}
+
+// The largest count makes puzzles like any other: no sum of it overflows.
+TEST(GenerateProgram, TheLargestCountMakesPuzzles) {
+    const CommandRun first = Output("--seed 1 -j 2 2");
+    for (const char* count : {"18446744073709551601", "18446744073709551615"}) {
+        EXPECT_EQ(
+            RunCommand(kGenerate + " --seed 1 -j 2 " + count + " 2>/dev/null | head -n 2").output,
+            first.output)
+            << count;
+    }
+}
+
 TEST(GenerateProgram, PuzzleFilesAreSolvedBySudoku) {
     const TempDir folder;
     const std::string out = folder.path() + "/made";
@@ -213,6 +239,11 @@ const UsageCase kUsage[] = {
      "'18446744073709551616'"},
     {"1 2", "one number of puzzles at most: '2'"},
     {"--size", "option '--size' needs a value"},
+    {"--tries 5", "--tries works only with --rating"},
+    {"--rating fish --tries 0", "the tries must be a whole number from 1 to 1000000000: '0'"},
+    {"--rating fish --tries 1000000001",
+     "the tries must be a whole number from 1 to 1000000000: '1000000001'"},
+    {"--force", "--force is for --format file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, GenerateUsage, testing::ValuesIn(kUsage));
