@@ -1,10 +1,14 @@
 // The command line both companion programs share: the same texts of numbers, jobs and block
 // shapes accepted and refused alike, with the same messages, and the same usage errors.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "program/option_values.h"
 #include "run_command.h"
 
 namespace {
@@ -100,5 +104,36 @@ INSTANTIATE_TEST_SUITE_P(Table, SharedCommandLine,
                              name = name.substr(name.find('-') + 1);
                              return name + "_" + std::get<1>(info.param).name;
                          });
+
+// The default jobs are the CPUs the process may run on, as taskset or a container's CPU set
+// leave them, not all the machine's.
+TEST(DefaultJobs, AreTheCpusOfTheAffinityMask) {
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(program::DefaultJobs(), CPU_COUNT(&all));
+    for (const int wanted : {1, 2}) {
+        if (CPU_COUNT(&all) < wanted) {
+            continue;
+        }
+        // In a child, so that the tests' own process keeps its CPUs.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            cpu_set_t some;
+            CPU_ZERO(&some);
+            for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < wanted; ++cpu) {
+                if (CPU_ISSET(cpu, &all)) {
+                    CPU_SET(cpu, &some);
+                    ++kept;
+                }
+            }
+            _exit(sched_setaffinity(0, sizeof some, &some) == 0 ? program::DefaultJobs() : 99);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == wanted) << status;
+    }
+}
 
 }  // namespace
