@@ -15,13 +15,12 @@
 #include "batch/options.h"
 #include "batch/ordered_stream.h"
 #include "batch/report.h"
+#include "program/command_line.h"
 #include "program/end_on_signal.h"
 #include "program/progress_line.h"
 
 namespace batch {
 namespace {
-
-constexpr const char* kUsageHint = "Try 'sudoku-batch --help' for more information.\n";
 
 // Writes a batch's answers and messages, and keeps the totals.
 class Writer {
@@ -107,18 +106,7 @@ int Run(const Options& options) {
 int BatchMain(int argc, char** argv) {
     batch::Options options;
     std::string error;
-    switch (batch::ParseOptions(argc, argv, options, error)) {
-        case batch::Parsed::kUsageError:
-            std::fprintf(stderr, "sudoku-batch: %s\n%s", error.c_str(), batch::kUsageHint);
-            return 2;
-        case batch::Parsed::kHelp:
-            std::fputs(batch::HelpText(), stdout);
-            return 0;
-        case batch::Parsed::kVersion:
-            std::printf("sudoku-batch %s\n", SUDOKU_VERSION);
-            return 0;
-        case batch::Parsed::kRun:
-            break;
-    }
-    return batch::Run(options);
+    const program::Parsed parsed = batch::ParseOptions(argc, argv, options, error);
+    return program::Main({"sudoku-batch", SUDOKU_VERSION, batch::HelpText()}, parsed, error,
+                         [&options] { return batch::Run(options); });
 }

@@ -1,37 +1,31 @@
 #include "batch/options.h"
 
-#include <getopt.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 
-#include "program/command_line.h"
+#include "program/option_values.h"
 
 namespace batch {
 namespace {
 
-// The whole of `text` as a number from `low` to `high`.
-bool ReadNumber(const char* text, long low, long high, long& number) {
-    char* end = nullptr;
-    errno = 0;
-    number = std::strtol(text, &end, 10);
-    return end != text && *end == '\0' && errno == 0 && number >= low && number <= high;
-}
-
 // The shape for its size; a second one for the same size would silently win, so it is refused.
-bool SetBlockShape(one_line::BlockShape shape, Options& options, std::string& error) {
+// 9 x 9 and 16 x 16 have one shape each, which is taken but changes nothing.
+bool SetBlockShape(one_line::BlockShape shape, Options& options,
+                   std::vector<one_line::BlockShape>& given, std::string& error) {
     const int size = shape.x * shape.y;
-    one_line::BlockShape& kept = size == 6 ? options.blocks.six : options.blocks.twelve;
-    if (kept.x != 0) {
-        const auto named = [](one_line::BlockShape given) {
-            return std::to_string(given.x) + "x" + std::to_string(given.y);
-        };
-        error = "--block given twice for " + std::to_string(size) + "x" + std::to_string(size) +
-                " puzzles: " + named(kept) + " and " + named(shape);
-        return false;
+    for (const one_line::BlockShape kept : given) {
+        if (kept.x * kept.y == size) {
+            error = "--block given twice for " + std::to_string(size) + "x" + std::to_string(size) +
+                    " puzzles: " + one_line::NameOf(kept) + " and " + one_line::NameOf(shape);
+            return false;
+        }
     }
-    kept = shape;
+    given.push_back(shape);
+    if (size == 6) {
+        options.blocks.six = shape;
+    } else if (size == 12) {
+        options.blocks.twelve = shape;
+    }
     return true;
 }
 
@@ -54,8 +48,10 @@ const char* HelpText() {
            "  -l, --limit=N       with --count, count at most N solutions (default 2)\n"
            "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles:\n"
            "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
-           "                      1x12 for 12x12; once for each size\n"
-           "  -j, --jobs=N        answer with N threads (default: one per core)\n"
+           "                      1x12 for 12x12 (3x3 and 4x4, the only ones of 9x9 and\n"
+           "                      16x16, are taken too); once for each size\n"
+           "  -j, --jobs=N        answer with N threads, 1 to 1024 (default: one per CPU it\n"
+           "                      may run on)\n"
            "  -s, --stats         print a summary on standard error at the end\n"
            "  -h, --help          print this help and exit\n"
            "  -V, --version       print the version and exit\n"
@@ -67,96 +63,67 @@ const char* HelpText() {
            "was bad, 2 for a usage error.\n";
 }
 
-Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-    static const option kLong[] = {
-        {"count", no_argument, nullptr, 'c'},       {"check", no_argument, nullptr, 'k'},
-        {"rate", no_argument, nullptr, 'r'},        {"limit", required_argument, nullptr, 'l'},
-        {"block", required_argument, nullptr, 'b'}, {"jobs", required_argument, nullptr, 'j'},
-        {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
-    };
+program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     options.jobs = program::DefaultJobs();
     bool counting = false;
     bool checking = false;
     bool rating = false;
     bool limited = false;
-    program::StartOptions();
-    for (;;) {
-        optopt = 0;
-        const int option = getopt_long(argc, argv, ":ckrl:b:j:shV", kLong, nullptr);
-        if (option == -1) {
-            break;
-        }
-        long number = 0;
-        one_line::BlockShape shape;
-        switch (option) {
-            case 'c':
-                counting = true;
-                break;
-            case 'k':
-                checking = true;
-                break;
-            case 'r':
-                rating = true;
-                break;
-            case 'l':
-                if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
-                    error = "the limit must be a whole number from 1 to " +
-                            std::to_string(LONG_MAX) + ": '" + std::string(optarg) + "'";
-                    return Parsed::kUsageError;
-                }
-                options.limit = number;
-                limited = true;
-                break;
-            case 'b':
-                if (!one_line::ReadBlockShape(optarg, shape)) {
-                    error = "the block shape must be WxH with W x H = 6 or 12, such as 3x2: '" +
-                            std::string(optarg) + "'";
-                    return Parsed::kUsageError;
-                }
-                if (!SetBlockShape(shape, options, error)) {
-                    return Parsed::kUsageError;
-                }
-                break;
-            case 'j':
-                if (!ReadNumber(optarg, 1, program::kMaxJobs, number)) {
-                    error = program::JobsError(optarg);
-                    return Parsed::kUsageError;
-                }
-                options.jobs = static_cast<int>(number);
-                break;
-            case 's':
-                options.stats = true;
-                break;
-            case 'h':
-                return Parsed::kHelp;
-            case 'V':
-                return Parsed::kVersion;
-            default:  // ':' for a missing value, '?' for an unknown option
-                error = program::OptionError(option, argv);
-                return Parsed::kUsageError;
-        }
+    std::vector<one_line::BlockShape> given;
+    const auto flag = [](bool& set) {
+        return [&set](const char* /*value*/, std::string& /*error*/) {
+            set = true;
+            return true;
+        };
+    };
+    const std::vector<program::Option> table = {
+        {"count", 'c', false, flag(counting)},
+        {"check", 'k', false, flag(checking)},
+        {"rate", 'r', false, flag(rating)},
+        {"limit", 'l', true,
+         [&](const char* value, std::string& message) {
+             std::uint64_t number = 0;
+             if (!program::ReadNumber(value, {"the limit", 1, LONG_MAX}, number, message)) {
+                 return false;
+             }
+             options.limit = static_cast<long>(number);
+             limited = true;
+             return true;
+         }},
+        {"block", 'b', true,
+         [&](const char* value, std::string& message) {
+             one_line::BlockShape shape;
+             return program::ReadBlockShape(value, shape, message) &&
+                    SetBlockShape(shape, options, given, message);
+         }},
+        {"jobs", 'j', true,
+         [&](const char* value, std::string& message) {
+             return program::ReadJobs(value, options.jobs, message);
+         }},
+        {"stats", 's', false, flag(options.stats)},
+    };
+    const program::Parsed parsed =
+        program::ParseCommandLine(argc, argv, table, options.inputs, error);
+    if (parsed != program::Parsed::kRun) {
+        return parsed;
     }
     if (static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
         error = rating ? "--rate excludes --count and --check"
                        : "--count and --check exclude each other";
-        return Parsed::kUsageError;
+        return program::Parsed::kUsageError;
     }
     if (limited && !counting) {
         error = "--limit works only with --count";
-        return Parsed::kUsageError;
+        return program::Parsed::kUsageError;
     }
     options.mode = counting   ? Mode::kCount
                    : checking ? Mode::kCheck
                    : rating   ? Mode::kRate
                               : Mode::kSolve;
-    for (int i = optind; i < argc; ++i) {
-        options.inputs.emplace_back(argv[i]);
-    }
     if (options.inputs.empty()) {
         options.inputs.emplace_back("-");
     }
-    return Parsed::kRun;
+    return program::Parsed::kRun;
 }
 
 }  // namespace batch

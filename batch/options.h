@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "one_line/block_shape.h"
+#include "program/command_line.h"
 
 namespace batch {
 
@@ -19,10 +20,8 @@ struct Options {
     std::vector<std::string> inputs;  // in order; "-" is standard input
 };
 
-enum class Parsed { kRun, kHelp, kVersion, kUsageError };
-
 // Reads the arguments into `options`; on kUsageError `error` says what is wrong.
-Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
+program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
 // The text of --help.
 const char* HelpText();

@@ -1,16 +1,14 @@
-// Batches answered on a pool of worker threads and written in the order they were handed in.
+// Batches answered on the ordered pool's workers and written, on a writer thread of their own,
+// in the order they were handed in.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "batch/batch.h"
+#include "program/ordered_pool.h"
 
 namespace batch {
 
@@ -38,29 +36,13 @@ class OrderedStream {
     bool Failed();
 
   private:
-    struct Slot {
-        Batch batch;
-        std::uint64_t sequence = 0;
-        bool done = false;
-    };
-
-    void AnswerLoop();
     void WriteLoop();
 
-    Work answer_;
     Write write_;
-    std::mutex mutex_;
-    std::condition_variable workWaiting_;  // for the workers
-    std::condition_variable answered_;     // for the writer
-    std::condition_variable written_;      // for the thread that hands in batches
-    std::vector<Slot> slots_;
-    std::vector<Slot*> free_;
-    std::deque<Slot*> waiting_;  // handed in, not yet taken by a worker
-    std::deque<Slot*> inOrder_;  // handed in, not yet written, oldest first
-    std::uint64_t nextSequence_ = 0;
-    bool stopping_ = false;
+    std::vector<Batch> batches_;  // by the pool's place
     std::atomic<bool> failed_ = false;
-    std::vector<std::thread> threads_;
+    program::OrderedPool pool_;
+    std::thread writer_;
 };
 
 }  // namespace batch

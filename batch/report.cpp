@@ -41,7 +41,7 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
-std::string ProgressLine(const Tally& total, double seconds, std::uint64_t bytesDone,
+std::string ProgressText(const Tally& total, double seconds, std::uint64_t bytesDone,
                          std::uint64_t totalBytes) {
     char rate[48];
     std::snprintf(rate, sizeof rate, "%.0f/s", PerSecond(total.puzzles, seconds));
@@ -63,7 +63,7 @@ Progress::Progress(bool enabled, std::uint64_t totalBytes)
 
 void Progress::Update(const Tally& total, std::uint64_t bytesDone) {
     line_.Update(
-        [&](double seconds) { return ProgressLine(total, seconds, bytesDone, totalBytes_); });
+        [&](double seconds) { return ProgressText(total, seconds, bytesDone, totalBytes_); });
 }
 
 void Progress::Clear() {

@@ -13,7 +13,7 @@ namespace batch {
 
 // The progress line's text: the puzzles and errors so far and the puzzles per second; with
 // `totalBytes` known (not 0), the share of them done and the time left at the rate so far.
-std::string ProgressLine(const Tally& total, double seconds, std::uint64_t bytesDone,
+std::string ProgressText(const Tally& total, double seconds, std::uint64_t bytesDone,
                          std::uint64_t totalBytes);
 
 class Progress {

@@ -13,14 +13,14 @@
 namespace bench {
 namespace {
 
-// The block shapes of the file's 6 x 6 and 12 x 12 puzzles: the one its name gives, else 3 x 2
-// and 6 x 2.
+// The block shapes of the file's 6 x 6 and 12 x 12 puzzles: the one its name gives, else the
+// programs' defaults.
 one_line::BlockShapes ShapesOfFile(const std::filesystem::path& path) {
     one_line::BlockShape named;
     if (one_line::BlockShapeInName(path.filename().string(), named)) {
         return {named, named};
     }
-    return {{3, 2}, {6, 2}};
+    return {one_line::DefaultBlockShape(6), one_line::DefaultBlockShape(12)};
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ struct Collection {
 // The puzzles of one file, read in the one-line form (one_line/parse_line.h); empty when the file
 // holds none. The first puzzle gives the size, and lines of other sizes or no puzzle are left
 // out; 16 ("G") becomes an empty cell; a 6 x 6 or 12 x 12 file names its block shape
-// "-x<width>y<height>" in its file name, otherwise 3 x 2 and 6 x 2 are taken.
+// "-x<width>y<height>" in its file name, otherwise the programs' defaults, 3 x 2 and 4 x 3, are
+// taken.
 Collection ReadCollection(const std::filesystem::path& path);
 
 // The puzzle files of a folder in name order, the lists of solutions left out.

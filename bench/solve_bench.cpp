@@ -121,14 +121,16 @@ Collection ConflictingGivens(int size, int blockX, int blockY, bool aboveSize) {
     return collection;
 }
 
-// The console's report, and at the end, for every collection measured in several orientations,
-// the rate and slowest puzzle of each, the worst rate and the worst against the best.
-class OrientationSummary : public benchmark::ConsoleReporter {
+// The report that --benchmark_format asks for, as the library would make it, and at the end, for
+// every collection measured in several orientations, the rate and slowest puzzle of each, the
+// worst rate and the worst against the best: after the console's table on standard output, on
+// standard error after JSON or CSV, so that what reads those gets them whole.
+class OrientationSummary : public benchmark::BenchmarkReporter {
   public:
-    // In colour only on a terminal, as the library's own console report.
-    OrientationSummary() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_Defaults : OO_Tabular) {}
+    OrientationSummary() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        display_->ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
             const std::size_t marker = name.find("/orientation:");
@@ -147,20 +149,23 @@ class OrientationSummary : public benchmark::ConsoleReporter {
         }
     }
     void Finalize() override {
-        ConsoleReporter::Finalize();
+        display_->Finalize();
+        std::fflush(stdout);
+        std::FILE* out =
+            dynamic_cast<benchmark::ConsoleReporter*>(display_) != nullptr ? stdout : stderr;
         for (const auto& [collection, figures] : figures_) {
             if (figures.size() < 2) {
                 continue;
             }
-            std::printf("%s:", collection.c_str());
+            std::fprintf(out, "%s:", collection.c_str());
             double worst = figures.front().rate;
             double best = worst;
             for (const Figure& f : figures) {
-                std::printf(" %d=%.0f/s(%.3fms)", f.orientation, f.rate, f.slowest);
+                std::fprintf(out, " %d=%.0f/s(%.3fms)", f.orientation, f.rate, f.slowest);
                 worst = std::min(worst, f.rate);
                 best = std::max(best, f.rate);
             }
-            std::printf(" worst=%.0f/s worst/best=%.3f\n", worst, worst / best);
+            std::fprintf(out, " worst=%.0f/s worst/best=%.3f\n", worst, worst / best);
         }
     }
 
@@ -170,6 +175,8 @@ class OrientationSummary : public benchmark::ConsoleReporter {
         double rate;
         double slowest;
     };
+    // The library's own, kept by it for the whole run.
+    benchmark::BenchmarkReporter* display_;
     std::map<std::string, std::vector<Figure>> figures_;
 };
 

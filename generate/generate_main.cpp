@@ -15,15 +15,15 @@
 
 #include "generate/made_in_order.h"
 #include "generate/options.h"
-#include "generate/puzzle_text.h"
+#include "generate/puzzle_files.h"
 #include "one_line/write_line.h"
+#include "program/command_line.h"
 #include "program/end_on_signal.h"
 #include "program/progress_line.h"
+#include "puzzle_file/write_puzzle.h"
 
 namespace generate {
 namespace {
-
-constexpr const char* kUsageHint = "Try 'sudoku-generate --help' for more information.\n";
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,40 +39,6 @@ double Seconds(Clock::time_point start) {
 
 double PerSecond(std::uint64_t count, double seconds) {
     return seconds > 0 ? static_cast<double>(count) / seconds : 0.0;
-}
-
-// The folder of --format file, made when missing; false with the reason in `error`.
-bool MakeFolder(const std::string& path, std::string& error) {
-    if (mkdir(path.c_str(), 0777) == 0) {
-        return true;
-    }
-    struct stat info {};
-    if (errno == EEXIST && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        return true;
-    }
-    error = "cannot make the folder " + path + ": " + std::strerror(errno);
-    return false;
-}
-
-// The name of the puzzle file of puzzle `index` (from 0): puzzle-0001.txt for the first.
-std::string FileName(const std::string& folder, std::uint64_t index) {
-    char name[40];
-    const unsigned long long number = index + 1;
-    std::snprintf(name, sizeof name, "/puzzle-%04llu.txt", number);
-    return folder + name;
-}
-
-bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    bool written = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const int reason = errno;
-    if (file != nullptr && std::fclose(file) != 0) {
-        written = false;
-    }
-    if (!written) {
-        error = "cannot write " + path + ": " + std::strerror(reason);
-    }
-    return written;
 }
 
 // The progress line's text: the puzzles made so far of all asked for, and the rate.
@@ -105,19 +71,34 @@ int Run(const Options& options) {
     }
     const auto start = Clock::now();
     std::string error;
-    if (options.format == Format::kFile && !MakeFolder(options.output, error)) {
+    const bool toFiles = options.format == Format::kFile;
+    const int width = NameWidth(options.count);
+    if (toFiles && !MakeFolder(options.output, error)) {
         std::fprintf(stderr, "sudoku-generate: %s\n", error.c_str());
         return 1;
     }
+    if (toFiles && !options.force) {
+        const std::string inTheWay = FirstInTheWay(options.output, options.count, width);
+        if (!inTheWay.empty()) {
+            std::fprintf(stderr, "sudoku-generate: %s already exists; --force replaces it\n",
+                         inTheWay.c_str());
+            return 2;
+        }
+    }
+    puzzle_file::WholeFiles files(options.force);
     const std::uint64_t seed = options.seedGiven ? options.seed : RandomSeed();
     const generation::Request& request = options.request;
     const generation::Generator generator(request);
     const bool showProgress = program::ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
     program::ProgressLine progress(showProgress);
-    // Ctrl-C must not leave the progress line behind; the waiting starts before any thread.
+    // Ctrl-C must not leave the progress line behind, nor a puzzle file half written; the
+    // waiting starts before any thread.
     std::optional<program::EndOnSignal> endOnSignal;
-    if (showProgress) {
-        endOnSignal.emplace([&progress] { progress.Stop(); });
+    if (showProgress || toFiles) {
+        endOnSignal.emplace([&progress, &files] {
+            progress.Stop();
+            files.Close();
+        });
     }
     std::array<std::uint64_t, rating::kRungCount> ratings{};
     std::uint64_t written = 0;
@@ -138,10 +119,11 @@ int Run(const Options& options) {
                 break;
             }
             const int* puzzle = result.made.puzzle.data();
-            if (options.format == Format::kFile) {
-                if (!WriteFile(FileName(options.output, written),
-                               PuzzleFile(puzzle, request.size, request.blockX, request.blockY),
-                               error)) {
+            if (toFiles) {
+                if (!files.Write(FileName(options.output, written, width),
+                                 puzzle_file::PuzzleText(puzzle, request.size, request.blockX,
+                                                         request.blockY),
+                                 error)) {
                     break;
                 }
             } else {
@@ -187,18 +169,7 @@ int Run(const Options& options) {
 int GenerateMain(int argc, char** argv) {
     generate::Options options;
     std::string error;
-    switch (generate::ParseOptions(argc, argv, options, error)) {
-        case generate::Parsed::kUsageError:
-            std::fprintf(stderr, "sudoku-generate: %s\n%s", error.c_str(), generate::kUsageHint);
-            return 2;
-        case generate::Parsed::kHelp:
-            std::fputs(generate::HelpText(), stdout);
-            return 0;
-        case generate::Parsed::kVersion:
-            std::printf("sudoku-generate %s\n", SUDOKU_VERSION);
-            return 0;
-        case generate::Parsed::kRun:
-            break;
-    }
-    return generate::Run(options);
+    const program::Parsed parsed = generate::ParseOptions(argc, argv, options, error);
+    return program::Main({"sudoku-generate", SUDOKU_VERSION, generate::HelpText()}, parsed, error,
+                         [&options] { return generate::Run(options); });
 }

@@ -10,71 +10,66 @@ MadeInOrder::MadeInOrder(const generation::Generator& generator, std::uint64_t s
       seed_(seed),
       count_(count),
       run_(static_cast<std::uint64_t>(std::max(run, 1))),
-      runs_((count + run_ - 1) / run_),
       // Room for a few runs a thread lets the others go on past a slow one.
-      slots_(4 * static_cast<std::size_t>(jobs) + 2) {
-    for (int i = 0; i < jobs; ++i) {
-        threads_.emplace_back(&MadeInOrder::Work, this);
-    }
+      runs_(4 * static_cast<std::size_t>(jobs) + 2),
+      pool_(jobs, runs_.size(), [this](std::size_t place) { Make(runs_[place]); }) {
+    HandIn();
 }
 
 MadeInOrder::~MadeInOrder() {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    room_.notify_all();
-    for (std::thread& thread : threads_) {
-        thread.join();
+    stopping_ = true;
+}
+
+void MadeInOrder::Make(Run& run) {
+    for (std::size_t i = 0; i < run.results.size(); ++i) {
+        const std::uint64_t index = run.first + i;
+        const auto unwanted = [this, index] { return stopping_ || index > givenUp_; };
+        Result& result = run.results[i];
+        result.found = !unwanted() && generator_.Make(seed_, index, result.made, unwanted);
+        if (!result.found && !unwanted()) {
+            std::uint64_t first = givenUp_;
+            while (index < first && !givenUp_.compare_exchange_weak(first, index)) {
+            }
+        }
     }
 }
 
-void MadeInOrder::Work() {
-    const std::uint64_t window = slots_.size();
-    std::vector<Result> results;
-    for (;;) {
-        std::uint64_t run = 0;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            room_.wait(
-                lock, [&] { return stopping_ || claimed_ >= runs_ || claimed_ - taken_ < window; });
-            if (stopping_ || claimed_ >= runs_) {
-                return;
-            }
-            run = claimed_++;
+void MadeInOrder::HandIn() {
+    while (handedIn_ < count_) {
+        const auto place = pool_.TryAcquire();
+        if (!place) {
+            return;
         }
-        const std::uint64_t first = run * run_;
-        results.resize(std::min(run_, count_ - first));
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            results[i].found = generator_.Make(seed_, first + i, results[i].made);
-        }
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            Slot& slot = slots_[run % window];
-            slot.results.swap(results);
-            slot.done = true;
-        }
-        made_.notify_one();  // only the thread handing out waits for runs
+        Run& run = runs_[*place];
+        run.first = handedIn_;
+        run.results.resize(std::min(run_, count_ - handedIn_));  // no sum past count_
+        handedIn_ += run.results.size();
+        pool_.Submit(*place);
     }
 }
 
 bool MadeInOrder::Next(Result& result, bool& waited) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (taken_ >= runs_) {
+    if (handedOut_ == count_) {
         return false;
     }
-    Slot& slot = slots_[taken_ % slots_.size()];
-    waited = !slot.done;
-    made_.wait(lock, [&] { return slot.done; });
-    result = slot.results[next_];
-    if (++next_ < slot.results.size()) {
-        return true;
+    if (current_ == nullptr) {
+        const auto done = pool_.Oldest();
+        if (!done) {
+            return false;
+        }
+        current_ = &runs_[done->place];
+        waited = done->waited;
+        next_ = 0;
+    } else {
+        waited = false;
     }
-    slot.done = false;
-    next_ = 0;
-    ++taken_;
-    lock.unlock();
-    room_.notify_one();  // one run's room for one thread
+    result = current_->results[next_];
+    ++handedOut_;
+    if (++next_ == current_->results.size()) {
+        current_ = nullptr;
+        pool_.Release();
+        HandIn();
+    }
     return true;
 }
 

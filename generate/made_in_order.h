@@ -1,15 +1,15 @@
-// Puzzles made on a pool of threads and handed out in index order. Threads take runs of
-// consecutive puzzles, so that fast ones meet at the lock once a run rather than once a puzzle,
-// and only a window of runs ahead of the one handed out is made, so memory does not grow with
-// the count asked for.
+// Puzzles made on the ordered pool and handed out in index order. A job is a run of consecutive
+// puzzles, so that fast ones meet at the lock once a run rather than once a puzzle, and only a
+// window of runs ahead of the one handed out is made, so memory does not grow with the count
+// asked for. Once a puzzle is given up on, the puzzles after it are no longer wanted: the
+// threads making them stop at their next try.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <mutex>
-#include <thread>
 #include <vector>
 
+#include "program/ordered_pool.h"
 #include "strategies/generation/generator.h"
 
 namespace generate {
@@ -25,6 +25,7 @@ class MadeInOrder {
     // at a time (at least 1).
     MadeInOrder(const generation::Generator& generator, std::uint64_t seed, std::uint64_t count,
                 int jobs, int run);
+    // Stops every thread at its next try.
     ~MadeInOrder();
     MadeInOrder(const MadeInOrder&) = delete;
     MadeInOrder& operator=(const MadeInOrder&) = delete;
@@ -34,27 +35,26 @@ class MadeInOrder {
     bool Next(Result& result, bool& waited);
 
   private:
-    struct Slot {
+    struct Run {
+        std::uint64_t first = 0;  // the index of its first puzzle
         std::vector<Result> results;
-        bool done = false;
     };
 
-    void Work();
+    void Make(Run& run);
+    void HandIn();  // as many runs as there are free places
 
     const generation::Generator& generator_;
     std::uint64_t seed_;
     std::uint64_t count_;
     std::uint64_t run_;
-    std::uint64_t runs_;  // runs in all, the last one maybe shorter
-    std::mutex mutex_;
-    std::condition_variable made_;
-    std::condition_variable room_;
-    std::vector<Slot> slots_;
-    std::uint64_t claimed_ = 0;  // runs
-    std::uint64_t taken_ = 0;    // runs handed out whole
-    std::uint64_t next_ = 0;     // the next puzzle of run taken_ to hand out
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::uint64_t handedIn_ = 0;   // puzzles in runs handed in
+    std::uint64_t handedOut_ = 0;  // puzzles handed out by Next
+    std::vector<Run> runs_;        // by the pool's place
+    const Run* current_ = nullptr;
+    std::size_t next_ = 0;  // the next result of the current run to hand out
+    std::atomic<std::uint64_t> givenUp_ = UINT64_MAX;  // the first index given up on so far
+    std::atomic<bool> stopping_ = false;
+    program::OrderedPool pool_;  // last, so that it stops first
 };
 
 }  // namespace generate

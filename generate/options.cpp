@@ -1,72 +1,28 @@
 #include "generate/options.h"
 
-#include <getopt.h>
+#include <cstdint>
 
-#include <cerrno>
-#include <cstdlib>
-#include <string_view>
-#include <tuple>
-
-#include "program/command_line.h"
+#include "program/option_values.h"
 
 namespace generate {
 namespace {
 
-// The whole of `text` as a decimal number from `low` to `high`.
-bool ReadNumber(const char* text, std::uint64_t low, std::uint64_t high, std::uint64_t& number) {
-    if (*text < '0' || *text > '9') {
-        return false;  // strtoull would take a sign or spaces
-    }
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    number = value;
-    return *end == '\0' && errno == 0 && value >= low && value <= high;
-}
-
-// "WxH" for a 6 x 6 or 12 x 12 block shape: 3x2, 2x3, 4x3 or 3x4.
-bool ReadBlockShape(const char* text, int& x, int& y) {
-    const std::string_view shape = text;
-    for (const auto& [name, w, h] : {std::tuple{"3x2", 3, 2}, std::tuple{"2x3", 2, 3},
-                                     std::tuple{"4x3", 4, 3}, std::tuple{"3x4", 3, 4}}) {
-        if (shape == name) {
-            x = w;
-            y = h;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The square block shape of 9 x 9 and 16 x 16, or the wide one of 6 x 6 and 12 x 12.
-void DefaultBlock(generation::Request& request) {
-    switch (request.size) {
-        case 6:
-            request.blockX = 3;
-            request.blockY = 2;
-            break;
-        case 12:
-            request.blockX = 4;
-            request.blockY = 3;
-            break;
-        default:
-            request.blockX = request.size == 9 ? 3 : 4;
-            request.blockY = request.blockX;
-            break;
-    }
-}
+// The most puzzles --tries lets be made for one: more than a day's work on one thread.
+constexpr std::uint64_t kMaxTries = 1000000000;
 
 }  // namespace
 
 const char* HelpText() {
     return "Usage: sudoku-generate [OPTION]... [N]\n"
-           "Make N Sudoku puzzles (default 1), each with exactly one solution and minimal:\n"
-           "emptying any given cell leaves several solutions. Each is written on one line, 0 for\n"
-           "an empty cell, 1-9 and A-G for 10-16, the form sudoku-batch reads.\n"
+           "Make N Sudoku puzzles (default 1, up to 18446744073709551615), each with\n"
+           "exactly one solution and minimal: emptying any given cell leaves several\n"
+           "solutions (with --symmetry, minimal among symmetric removals). Each is written on\n"
+           "one line, 0 for an empty cell, 1-9 and A-G for 10-16, the form sudoku-batch reads.\n"
            "\n"
            "  -z, --size=N         6, 9, 12 or 16 cells a side (default 9)\n"
-           "  -b, --block=WxH      blocks W cells wide and H tall: 3x2 or 2x3 for 6x6, 4x3 or\n"
-           "                       3x4 for 12x12 (default 3x2 and 4x3); sets the size when\n"
+           "  -b, --block=WxH      blocks W cells wide and H tall: 3x2, 2x3, 6x1 or 1x6 for 6x6,\n"
+           "                       3x3 for 9x9, 4x3, 3x4, 6x2, 2x6, 12x1 or 1x12 for 12x12,\n"
+           "                       4x4 for 16x16 (default 3x2 and 4x3); sets the size when\n"
            "                       --size is not given\n"
            "  -y, --symmetry=S     none, rotational (the givens the same after a half turn),\n"
            "                       mirror (left to right) or diagonal (across the main\n"
@@ -74,15 +30,21 @@ const char* HelpText() {
            "                       removals (default none)\n"
            "  -r, --rating=WORD    only puzzles of this rating: singles, hidden-singles,\n"
            "                       locked-candidates, subsets, fish or search (the hardest);\n"
-           "                       gives up after 2000 puzzles made for one\n"
+           "                       gives up after the tries made for one\n"
+           "  -t, --tries=N        with --rating, puzzles made for one at most, 1 to\n"
+           "                       1000000000 (default 2000)\n"
            "  -w, --with-rating    append the rating to each line, after a space: the word,\n"
            "                       then the steps of each of the six techniques\n"
            "  -S, --seed=S         the same seed and options make the same puzzles, whatever\n"
            "                       the jobs (default: a random seed, which --stats shows)\n"
-           "  -j, --jobs=N         make puzzles with N threads (default: one per core)\n"
+           "  -j, --jobs=N         make puzzles with N threads, 1 to 1024 (default: one per CPU\n"
+           "                       it may run on)\n"
            "  -f, --format=F       line (default) or file: each puzzle a puzzle file for sudoku,\n"
-           "                       puzzle-0001.txt and on, in the folder of --output\n"
+           "                       puzzle-0001.txt and on (more digits when N has more), in\n"
+           "                       the folder of --output, each written whole or not at all\n"
            "  -o, --output=DIR     the folder for --format file, made when missing\n"
+           "  -F, --force          replace puzzle files of the same names already in the folder,\n"
+           "                       which otherwise stop the run before it makes any\n"
            "  -s, --stats          print a summary on standard error at the end\n"
            "  -h, --help           print this help and exit\n"
            "  -V, --version        print the version and exit\n"
@@ -90,167 +52,161 @@ const char* HelpText() {
            "A puzzle file cannot hold a given 16, so 16x16 puzzles in files have none.\n"
            "Exit status: 0 when every puzzle was made and written, 1 when one could not be\n"
            "made with the rating asked for or the output could not be written, 2 for a usage\n"
-           "error.\n";
+           "error or a puzzle file in the way.\n";
 }
 
-Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
-    static const option kLong[] = {
-        {"size", required_argument, nullptr, 'z'},
-        {"block", required_argument, nullptr, 'b'},
-        {"symmetry", required_argument, nullptr, 'y'},
-        {"rating", required_argument, nullptr, 'r'},
-        {"with-rating", no_argument, nullptr, 'w'},
-        {"seed", required_argument, nullptr, 'S'},
-        {"jobs", required_argument, nullptr, 'j'},
-        {"format", required_argument, nullptr, 'f'},
-        {"output", required_argument, nullptr, 'o'},
-        {"stats", no_argument, nullptr, 's'},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {nullptr, 0, nullptr, 0},
-    };
+program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     options.jobs = program::DefaultJobs();
     int size = 0;
-    int blockX = 0;
-    int blockY = 0;
+    one_line::BlockShape block;
     bool outputGiven = false;
-    program::StartOptions();
-    for (;;) {
-        optopt = 0;
-        const int option = getopt_long(argc, argv, ":z:b:y:r:wS:j:f:o:shV", kLong, nullptr);
-        if (option == -1) {
-            break;
+    bool triesGiven = false;
+    const std::vector<program::Option> table = {
+        {"size", 'z', true,
+         [&](const char* value, std::string& message) {
+             const std::string_view text = value;
+             size = text == "6" ? 6 : text == "9" ? 9 : text == "12" ? 12 : text == "16" ? 16 : 0;
+             if (size == 0) {
+                 message = "the size must be 6, 9, 12 or 16: '" + std::string(text) + "'";
+             }
+             return size != 0;
+         }},
+        {"block", 'b', true,
+         [&](const char* value, std::string& message) {
+             return program::ReadBlockShape(value, block, message);
+         }},
+        {"symmetry", 'y', true,
+         [&](const char* value, std::string& message) {
+             const auto symmetry = generation::SymmetryOfWord(value);
+             if (!symmetry) {
+                 message = "the symmetry must be none, rotational, mirror or diagonal: '" +
+                           std::string(value) + "'";
+                 return false;
+             }
+             options.request.symmetry = *symmetry;
+             return true;
+         }},
+        {"rating", 'r', true,
+         [&](const char* value, std::string& message) {
+             const auto rung = rating::RungOfWord(value);
+             if (!rung) {
+                 message =
+                     "the rating must be singles, hidden-singles, locked-candidates, subsets, "
+                     "fish or search: '" +
+                     std::string(value) + "'";
+                 return false;
+             }
+             options.request.rating = *rung;
+             return true;
+         }},
+        {"tries", 't', true,
+         [&](const char* value, std::string& message) {
+             std::uint64_t tries = 0;
+             if (!program::ReadNumber(value, {"the tries", 1, kMaxTries}, tries, message)) {
+                 return false;
+             }
+             options.request.tries = static_cast<int>(tries);
+             triesGiven = true;
+             return true;
+         }},
+        {"with-rating", 'w', false,
+         [&](const char* /*value*/, std::string& /*message*/) {
+             options.withRating = true;
+             return true;
+         }},
+        {"seed", 'S', true,
+         [&](const char* value, std::string& message) {
+             options.seedGiven = true;
+             return program::ReadNumber(value, {"the seed", 0, UINT64_MAX}, options.seed, message);
+         }},
+        {"jobs", 'j', true,
+         [&](const char* value, std::string& message) {
+             return program::ReadJobs(value, options.jobs, message);
+         }},
+        {"format", 'f', true,
+         [&](const char* value, std::string& message) {
+             const std::string_view text = value;
+             if (text != "line" && text != "file") {
+                 message = "the format must be line or file: '" + std::string(text) + "'";
+                 return false;
+             }
+             options.format = text == "file" ? Format::kFile : Format::kLine;
+             return true;
+         }},
+        {"output", 'o', true,
+         [&](const char* value, std::string& message) {
+             if (*value == '\0') {
+                 message = "the output folder must not be empty";
+                 return false;
+             }
+             options.output = value;
+             outputGiven = true;
+             return true;
+         }},
+        {"force", 'F', false,
+         [&](const char* /*value*/, std::string& /*message*/) {
+             options.force = true;
+             return true;
+         }},
+        {"stats", 's', false,
+         [&](const char* /*value*/, std::string& /*message*/) {
+             options.stats = true;
+             return true;
+         }},
+    };
+    std::vector<std::string> operands;
+    const program::Parsed parsed = program::ParseCommandLine(argc, argv, table, operands, error);
+    if (parsed != program::Parsed::kRun) {
+        return parsed;
+    }
+    if (!operands.empty()) {
+        if (!program::ReadNumber(operands[0].c_str(), {"the number of puzzles", 0, UINT64_MAX},
+                                 options.count, error)) {
+            return program::Parsed::kUsageError;
         }
-        std::uint64_t number = 0;
-        const std::string value = optarg != nullptr ? optarg : "";
-        switch (option) {
-            case 'z':
-                size = value == "6"    ? 6
-                       : value == "9"  ? 9
-                       : value == "12" ? 12
-                       : value == "16" ? 16
-                                       : 0;
-                if (size == 0) {
-                    error = "the size must be 6, 9, 12 or 16: '" + value + "'";
-                    return Parsed::kUsageError;
-                }
-                break;
-            case 'b':
-                if (!ReadBlockShape(value.c_str(), blockX, blockY)) {
-                    error = "the block shape must be 3x2 or 2x3 (6x6), 4x3 or 3x4 (12x12): '" +
-                            value + "'";
-                    return Parsed::kUsageError;
-                }
-                break;
-            case 'y': {
-                const auto symmetry = generation::SymmetryOfWord(value);
-                if (!symmetry) {
-                    error = "the symmetry must be none, rotational, mirror or diagonal: '" + value +
-                            "'";
-                    return Parsed::kUsageError;
-                }
-                options.request.symmetry = *symmetry;
-                break;
-            }
-            case 'r': {
-                const auto rung = rating::RungOfWord(value);
-                if (!rung) {
-                    error =
-                        "the rating must be singles, hidden-singles, locked-candidates, "
-                        "subsets, fish or search: '" +
-                        value + "'";
-                    return Parsed::kUsageError;
-                }
-                options.request.rating = *rung;
-                break;
-            }
-            case 'w':
-                options.withRating = true;
-                break;
-            case 'S':
-                if (!ReadNumber(value.c_str(), 0, UINT64_MAX, number)) {
-                    error = "the seed must be a whole number from 0 to " +
-                            std::to_string(UINT64_MAX) + ": '" + value + "'";
-                    return Parsed::kUsageError;
-                }
-                options.seed = number;
-                options.seedGiven = true;
-                break;
-            case 'j':
-                if (!ReadNumber(value.c_str(), 1, program::kMaxJobs, number)) {
-                    error = program::JobsError(value);
-                    return Parsed::kUsageError;
-                }
-                options.jobs = static_cast<int>(number);
-                break;
-            case 'f':
-                if (value != "line" && value != "file") {
-                    error = "the format must be line or file: '" + value + "'";
-                    return Parsed::kUsageError;
-                }
-                options.format = value == "file" ? Format::kFile : Format::kLine;
-                break;
-            case 'o':
-                if (value.empty()) {
-                    error = "the output folder must not be empty";
-                    return Parsed::kUsageError;
-                }
-                options.output = value;
-                outputGiven = true;
-                break;
-            case 's':
-                options.stats = true;
-                break;
-            case 'h':
-                return Parsed::kHelp;
-            case 'V':
-                return Parsed::kVersion;
-            default:  // ':' for a missing value, '?' for an unknown option
-                error = program::OptionError(option, argv);
-                return Parsed::kUsageError;
+        if (operands.size() > 1) {
+            error = "one number of puzzles at most: '" + operands[1] + "'";
+            return program::Parsed::kUsageError;
         }
     }
-    if (optind < argc) {
-        if (!ReadNumber(argv[optind], 0, UINT64_MAX, options.count)) {
-            error = "the number of puzzles must be a whole number from 0: '" +
-                    std::string(argv[optind]) + "'";
-            return Parsed::kUsageError;
-        }
-        if (optind + 1 < argc) {
-            error = "one number of puzzles at most: '" + std::string(argv[optind + 1]) + "'";
-            return Parsed::kUsageError;
-        }
+    if (triesGiven && !options.request.rating) {
+        error = "--tries works only with --rating";
+        return program::Parsed::kUsageError;
     }
-    if (blockX != 0 && size == 0) {
-        size = blockX * blockY;
+    if (block.x != 0 && size == 0) {
+        size = block.x * block.y;
     }
     options.request.size = size == 0 ? 9 : size;
-    if (blockX == 0) {
-        DefaultBlock(options.request);
-    } else if (blockX * blockY != options.request.size) {
-        error = "a block of " + std::to_string(blockX) + "x" + std::to_string(blockY) +
-                " does not fit size " + std::to_string(options.request.size);
-        return Parsed::kUsageError;
-    } else {
-        options.request.blockX = blockX;
-        options.request.blockY = blockY;
+    if (block.x == 0) {
+        block = one_line::DefaultBlockShape(options.request.size);
+    } else if (block.x * block.y != options.request.size) {
+        error = "a block of " + one_line::NameOf(block) + " does not fit size " +
+                std::to_string(options.request.size);
+        return program::Parsed::kUsageError;
     }
+    options.request.blockX = block.x;
+    options.request.blockY = block.y;
     if (options.format == Format::kFile) {
         if (!outputGiven) {
             error = "--format file needs --output DIR";
-            return Parsed::kUsageError;
+            return program::Parsed::kUsageError;
         }
         if (options.withRating) {
             error = "--with-rating is for the line format; a puzzle file holds only the grid";
-            return Parsed::kUsageError;
+            return program::Parsed::kUsageError;
+        }
+        if (block.x > 9 || block.y > 9) {
+            error = "a puzzle file marks its blocks with one digit each: no " +
+                    one_line::NameOf(block) + " blocks in --format file";
+            return program::Parsed::kUsageError;
         }
         options.request.withoutSixteen = options.request.size == 16;
-    } else if (outputGiven) {
-        error = "--output is for --format file";
-        return Parsed::kUsageError;
+    } else if (outputGiven || options.force) {
+        error = outputGiven ? "--output is for --format file" : "--force is for --format file";
+        return program::Parsed::kUsageError;
     }
     options.request.rate = options.withRating || options.stats;
-    return Parsed::kRun;
+    return program::Parsed::kRun;
 }
 
 }  // namespace generate

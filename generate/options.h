@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "program/command_line.h"
 #include "strategies/generation/generator.h"
 
 namespace generate {
@@ -21,12 +22,11 @@ struct Options {
     bool stats = false;
     Format format = Format::kLine;
     std::string output;  // the folder of --format file
+    bool force = false;  // puzzle files already there may be replaced
 };
 
-enum class Parsed { kRun, kHelp, kVersion, kUsageError };
-
 // Reads the arguments into `options`; on kUsageError `error` says what is wrong.
-Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
+program::Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
 // The text of --help.
 const char* HelpText();

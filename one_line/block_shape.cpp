@@ -1,22 +1,58 @@
 #include "one_line/block_shape.h"
 
-#include <cstdlib>
+#include <array>
 
 namespace one_line {
+namespace {
 
-bool ReadBlockShape(const char* text, BlockShape& shape) {
-    char* end = nullptr;
-    const long x = std::strtol(text, &end, 10);
-    if (end == text || (*end != 'x' && *end != 'X') || x < 1 || x > 12) {
-        return false;
+constexpr std::array<BlockShape, 12> kShapes = {{
+    {3, 2},
+    {2, 3},
+    {6, 1},
+    {1, 6},  // 6 x 6
+    {3, 3},  // 9 x 9
+    {4, 3},
+    {3, 4},
+    {6, 2},
+    {2, 6},
+    {12, 1},
+    {1, 12},  // 12 x 12
+    {4, 4},   // 16 x 16
+}};
+
+}  // namespace
+
+std::span<const BlockShape> AllBlockShapes() {
+    return kShapes;
+}
+
+BlockShape DefaultBlockShape(int size) {
+    for (const BlockShape shape : kShapes) {
+        if (shape.x * shape.y == size) {
+            return shape;
+        }
     }
-    const char* rest = end + 1;
-    const long y = std::strtol(rest, &end, 10);
-    if (end == rest || *end != '\0' || y < 1 || y > 12 || (x * y != 6 && x * y != 12)) {
-        return false;
+    return {};
+}
+
+std::string NameOf(BlockShape shape) {
+    return std::to_string(shape.x) + "x" + std::to_string(shape.y);
+}
+
+bool ReadBlockShape(std::string_view text, BlockShape& shape) {
+    for (const BlockShape known : kShapes) {
+        std::string name = NameOf(known);
+        if (text == name) {
+            shape = known;
+            return true;
+        }
+        name[name.find('x')] = 'X';
+        if (text == name) {
+            shape = known;
+            return true;
+        }
     }
-    shape = {static_cast<int>(x), static_cast<int>(y)};
-    return true;
+    return false;
 }
 
 bool BlockShapeInName(std::string_view name, BlockShape& shape) {

@@ -1,7 +1,9 @@
-// The block shape of a 6 x 6 or 12 x 12 puzzle, which its one-line form does not tell: from a
-// "WxH" word, such as sudoku-batch's --block takes, or from a collection's file name.
+// The block shapes each size may have, which the one-line form does not tell: read from a "WxH"
+// word, such as the programs' --block takes, or from a collection's file name.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace one_line {
@@ -10,6 +12,7 @@ namespace one_line {
 struct BlockShape {
     int x = 0;
     int y = 0;
+    friend bool operator==(BlockShape, BlockShape) = default;
 };
 
 // The shapes for the two sizes whose blocks are not square.
@@ -18,8 +21,20 @@ struct BlockShapes {
     BlockShape twelve;  // for 12 x 12 puzzles
 };
 
-// Reads "WxH" (or "WXH") with W x H = 6 or 12 into `shape`; false for anything else.
-bool ReadBlockShape(const char* text, BlockShape& shape);
+// Every shape of every size, by size and each size's default first: 3x2 for 6 x 6, 3x3, 4x3 for
+// 12 x 12, 4x4. The flat ones (a block of a row or two) are accepted as the puzzle file's markers
+// accept them, since only the product is checked.
+std::span<const BlockShape> AllBlockShapes();
+
+// The shape a size's blocks have unless told otherwise; 0 x 0 for a size that is none.
+BlockShape DefaultBlockShape(int size);
+
+// "3x2".
+std::string NameOf(BlockShape shape);
+
+// Reads "WxH" (or "WXH") into `shape` when it names one of AllBlockShapes exactly, without signs,
+// spaces or leading zeros; false for anything else.
+bool ReadBlockShape(std::string_view text, BlockShape& shape);
 
 // The shape a file name gives as "-x<W>y<H>", one digit each, such as
 // "6x6-x3y2-unique.txt"; false when the name holds none.

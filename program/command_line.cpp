@@ -2,20 +2,13 @@
 
 #include <getopt.h>
 
-#include <thread>
+#include <cstdio>
 
 namespace program {
+namespace {
 
-int DefaultJobs() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
-}
-
-void StartOptions() {
-    opterr = 0;
-    optind = 1;
-}
-
+// The message for what getopt_long returned for a bad option, ':' (an option without its value)
+// or '?' (an unknown option, named by its letter or, when long, as written).
 std::string OptionError(int option, char** argv) {
     if (option == ':') {
         return "option '" + std::string(argv[optind - 1]) + "' needs a value";
@@ -26,9 +19,73 @@ std::string OptionError(int option, char** argv) {
            "'";
 }
 
-std::string JobsError(const std::string& value) {
-    return "the jobs must be a whole number from 1 to " + std::to_string(kMaxJobs) + ": '" + value +
-           "'";
+}  // namespace
+
+Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& options,
+                        std::vector<std::string>& operands, std::string& error) {
+    std::string letters = ":";  // ':' for an option without its value, reported by us
+    std::vector<option> longOptions;
+    for (const Option& own : options) {
+        letters += own.letter;
+        if (own.takesValue) {
+            letters += ':';
+        }
+        longOptions.push_back(
+            {own.name, own.takesValue ? required_argument : no_argument, nullptr, own.letter});
+    }
+    letters += "hV";
+    longOptions.push_back({"help", no_argument, nullptr, 'h'});
+    longOptions.push_back({"version", no_argument, nullptr, 'V'});
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    opterr = 0;
+    optind = 1;  // a fresh parse, also when called again
+    for (;;) {
+        optopt = 0;
+        const int letter = getopt_long(argc, argv, letters.c_str(), longOptions.data(), nullptr);
+        if (letter == -1) {
+            break;
+        }
+        if (letter == 'h') {
+            return Parsed::kHelp;
+        }
+        if (letter == 'V') {
+            return Parsed::kVersion;
+        }
+        const Option* own = nullptr;
+        for (const Option& candidate : options) {
+            own = candidate.letter == letter ? &candidate : own;
+        }
+        if (own == nullptr) {
+            error = OptionError(letter, argv);
+            return Parsed::kUsageError;
+        }
+        if (!own->take(own->takesValue ? optarg : nullptr, error)) {
+            return Parsed::kUsageError;
+        }
+    }
+    for (int i = optind; i < argc; ++i) {
+        operands.emplace_back(argv[i]);
+    }
+    return Parsed::kRun;
+}
+
+int Main(const Program& program, Parsed parsed, const std::string& error,
+         const std::function<int()>& run) {
+    switch (parsed) {
+        case Parsed::kUsageError:
+            std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name,
+                         error.c_str(), program.name);
+            return 2;
+        case Parsed::kHelp:
+            std::fputs(program.help, stdout);
+            return 0;
+        case Parsed::kVersion:
+            std::printf("%s %s\n", program.name, program.version);
+            return 0;
+        case Parsed::kRun:
+            break;
+    }
+    return run();
 }
 
 }  // namespace program

@@ -1,26 +1,40 @@
-// The options sudoku-batch and sudoku-generate read alike, and the errors getopt_long reports
-// for either.
+// The command line as sudoku-batch and sudoku-generate read it. Each program lists its own
+// options in a table; the kit parses them with getopt_long, adds --help and --version, words the
+// errors alike, and runs the program or says why not. An option is one entry of the table.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace program {
 
-// The most threads -j takes.
-inline constexpr long kMaxJobs = 1024;
+enum class Parsed { kRun, kHelp, kVersion, kUsageError };
 
-// One thread per core, or one when the number of cores is not known.
-int DefaultJobs();
+// One option of a program's own: `--name` and `-letter`, with a value or without. `take` gets
+// the value (null for an option without one) and returns false, with the reason in `error`,
+// when the value will not do.
+struct Option {
+    const char* name;
+    char letter;
+    bool takesValue;
+    std::function<bool(const char* value, std::string& error)> take;
+};
 
-// Readies getopt_long for a fresh parse of a command line, reporting nothing itself.
-void StartOptions();
+// Parses `argv` against `options`, -h/--help and -V/--version; the arguments that are no options
+// go to `operands`, in order. On kUsageError `error` says what is wrong.
+Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& options,
+                        std::vector<std::string>& operands, std::string& error);
 
-// The message for what getopt_long returned for a bad option, ':' (an option without its value)
-// or '?' (an unknown option, named by its letter or, when long, as written), given the argv it
-// parses.
-std::string OptionError(int option, char** argv);
+struct Program {
+    const char* name;     // as messages start, "sudoku-batch"
+    const char* version;  // as --version prints it after the name
+    const char* help;     // the text of --help
+};
 
-// The message for a value of -j that is not a number from 1 to kMaxJobs.
-std::string JobsError(const std::string& value);
+// The end of an entry point: for kUsageError the message and a hint on standard error and status
+// 2; for kHelp and kVersion their text and 0; for kRun what `run` returns.
+int Main(const Program& program, Parsed parsed, const std::string& error,
+         const std::function<int()>& run);
 
 }  // namespace program

@@ -200,13 +200,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "sudoku-batch: the jobs must be a whole number from 1 to 1024: '0'\nTry "
                  "'sudoku-batch --help' for more information.\n",
                  2},
-        LineCase{"bad_block_shape",
-                 {"--block=3x3"},
+        LineCase{"square_block_shape_given_twice",
+                 {"--block=3x3", "-b", "3x3"},
                  "",
                  "",
-                 "sudoku-batch: the block shape must be WxH with W x H = 6 or 12, such as 3x2: "
-                 "'3x3'\nTry 'sudoku-batch --help' for more information.\n",
+                 "sudoku-batch: --block given twice for 9x9 puzzles: 3x3 and 3x3\nTry "
+                 "'sudoku-batch --help' for more information.\n",
                  2},
+        LineCase{"square_block_shape_changes_nothing",
+                 {"--block", "3x3", "--block", "4x3"},
+                 kNine + "\n" + kTwelve + "\n",
+                 kNineSolved + "\n" + kTwelveSolved + "\n",
+                 "",
+                 0},
         LineCase{"block_shape_given_twice_for_one_size",
                  {"-b", "4x3", "--block", "3x2", "--block=2x3"},
                  "",

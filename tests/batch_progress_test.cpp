@@ -30,7 +30,7 @@ class ProgressText : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ProgressText, SaysHowFarAndHowLong) {
     const LineCase& c = GetParam();
-    EXPECT_EQ(batch::ProgressLine(c.total, c.seconds, c.bytesDone, c.totalBytes), c.line);
+    EXPECT_EQ(batch::ProgressText(c.total, c.seconds, c.bytesDone, c.totalBytes), c.line);
 }
 
 batch::Tally Answered(std::uint64_t puzzles, std::uint64_t errors) {

@@ -101,6 +101,7 @@ const ShapeArguments kShapes[] = {
     {"--block 2x3", 6, 2, 3},
     {"--size 12", 12, 4, 3},
     {"--size 12 --block 3x4", 12, 3, 4},
+    {"--block 1x6", 6, 1, 6},
     {"--size 16", 16, 4, 4},
 };
 
@@ -144,6 +145,32 @@ TEST(GenerateProgram, GivesUpOnARatingItCannotFindAndSaysWhy) {
     EXPECT_EQ(run.output,
               "sudoku-generate: gave up on puzzle 1: none of the 2000 puzzles made for it was "
               "rated fish\n");
+}
+
+// --tries sets the puzzles made for one; the puzzles before the one given up on are written, the
+// same whatever the jobs, and the threads on those after it stop.
+TEST(GenerateProgram, TriesGiveUpAtTheSamePuzzleOnAnyJobs) {
+    const std::string arguments = "--rating locked-candidates --tries 3 --seed 3 10";
+    const CommandRun one = Output(arguments + " -j 1");
+    EXPECT_EQ(one.exitStatus, 1);
+    EXPECT_EQ(Lines(one.output).size(), 4U);
+    EXPECT_EQ(Output(arguments + " -j 8").output, one.output);
+    const CommandRun eight = Errors(arguments + " -j 8");
+    EXPECT_EQ(eight.exitStatus, 1);
+    EXPECT_EQ(eight.output,
+              "sudoku-generate: gave up on puzzle 5: none of the 3 puzzles made for it was rated "
+              "locked-candidates\n");
+}
+
+// The largest count makes puzzles like any other: no sum of it overflows.
+TEST(GenerateProgram, TheLargestCountMakesPuzzles) {
+    const CommandRun first = Output("--seed 1 -j 2 2");
+    for (const char* count : {"18446744073709551601", "18446744073709551615"}) {
+        EXPECT_EQ(
+            RunCommand(kGenerate + " --seed 1 -j 2 " + count + " 2>/dev/null | head -n 2").output,
+            first.output)
+            << count;
+    }
 }
 
 TEST(GenerateProgram, PuzzleFilesAreSolvedBySudoku) {
@@ -193,23 +220,31 @@ TEST_P(GenerateUsage, ExitsTwoWithTheReason) {
 
 const UsageCase kUsage[] = {
     {"--size 7", "the size must be 6, 9, 12 or 16: '7'"},
-    {"--block 4x4", "the block shape must be 3x2 or 2x3 (6x6), 4x3 or 3x4 (12x12): '4x4'"},
+    {"--size 12 --block 4x4", "a block of 4x4 does not fit size 12"},
+    {"--format file --output x --block 12x1",
+     "a puzzle file marks its blocks with one digit each: no 12x1 blocks in --format file"},
     {"--size 9 --block 3x2", "a block of 3x2 does not fit size 9"},
     {"--symmetry spiral", "the symmetry must be none, rotational, mirror or diagonal: 'spiral'"},
     {"--rating easy",
      "the rating must be singles, hidden-singles, locked-candidates, subsets, fish or search: "
      "'easy'"},
     {"--seed -1", "the seed must be a whole number from 0 to 18446744073709551615: '-1'"},
-    {"-j 0", "the jobs must be a whole number from 1 to 1024: '0'"},
     {"--format grid", "the format must be line or file: 'grid'"},
     {"--format file", "--format file needs --output DIR"},
     {"--output x", "--output is for --format file"},
     {"--format file --output x --with-rating",
      "--with-rating is for the line format; a puzzle file holds only the grid"},
-    {"ten", "the number of puzzles must be a whole number from 0: 'ten'"},
+    {"ten", "the number of puzzles must be a whole number from 0 to 18446744073709551615: 'ten'"},
+    {"18446744073709551616",
+     "the number of puzzles must be a whole number from 0 to 18446744073709551615: "
+     "'18446744073709551616'"},
     {"1 2", "one number of puzzles at most: '2'"},
-    {"--frobnicate", "unknown option '--frobnicate'"},
     {"--size", "option '--size' needs a value"},
+    {"--tries 5", "--tries works only with --rating"},
+    {"--rating fish --tries 0", "the tries must be a whole number from 1 to 1000000000: '0'"},
+    {"--rating fish --tries 1000000001",
+     "the tries must be a whole number from 1 to 1000000000: '1000000001'"},
+    {"--force", "--force is for --format file"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, GenerateUsage, testing::ValuesIn(kUsage),

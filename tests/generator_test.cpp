@@ -175,6 +175,18 @@ TEST(RatedRequest, GivesUpAfterItsTries) {
     ExpectProperAndMinimal(made, request);
 }
 
+// A puzzle no longer wanted stops at the next try, asked before each.
+TEST(RatedRequest, StopsWhenToldBetweenTries) {
+    Request request = RequestFor({9, 3, 3});
+    request.rating = rating::Rung::kFish;
+    const generation::Generator generator(request);
+    generation::Made made;
+    int asked = 0;
+    EXPECT_FALSE(generator.Make(1, 0, made, [&asked] { return ++asked == 3; }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(made.tries, 3);
+}
+
 TEST(SixteenBySixteen, WithoutSixteenHasNoGiven16AndStaysProper) {
     Request request = RequestFor({16, 4, 4});
     request.withoutSixteen = true;

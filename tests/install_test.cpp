@@ -100,3 +100,22 @@ TEST(Install, ReadmeInstallLineWorksRightAfterTheFirstCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A configure with a compiler that is not there stops before looking at it, so that the cache it
+// leaves holds nothing a configure after the compiler is installed would keep.
+TEST(Configure, AMissingCompilerLeavesNothingBehind) {
+    const TempDir build;
+    const CommandRun configure = RunCommand(
+        ShellQuoted(SUDOKU_CMAKE_COMMAND) + " -S " + ShellQuoted(SUDOKU_SOURCE_DIR) + " -B " +
+        ShellQuoted(build.path()) + " -DCMAKE_CXX_COMPILER=sudoku-no-such-compiler++ 2>&1");
+    EXPECT_NE(configure.exitStatus, 0);
+    EXPECT_NE(configure.output.find("The compiler sudoku-no-such-compiler++ is missing"),
+              std::string::npos)
+        << configure.output;
+    EXPECT_EQ(ReadFile(build.path() + "/CMakeCache.txt").find("CMAKE_EXECUTABLE_FORMAT"),
+              std::string::npos);
+}
+
+}  // namespace

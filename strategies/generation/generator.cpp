@@ -166,7 +166,8 @@ Generator::Generator(const Request& request)
       orbits_(OrbitsOf(request.symmetry, request.size)),
       rater_(request.size, request.blockX, request.blockY) {}
 
-bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made) const {
+bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made,
+                     const std::function<bool()>& stop) const {
     Random random(seed, index);
     for (int tries = 1;; ++tries) {
         MakeMinimal(request_, orbits_, random, made.puzzle.data(), made.solution.data());
@@ -178,7 +179,7 @@ bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made) const 
         if (!request_.rating.has_value() || made.rating.hardest == *request_.rating) {
             return true;
         }
-        if (tries >= request_.tries) {
+        if (tries >= request_.tries || (stop && stop())) {
             return false;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "grid/grid.h"
@@ -48,8 +49,10 @@ class Generator {
 
     // Makes puzzle number `index` of the run seeded `seed`, the same whichever thread makes it
     // and in whatever order; false when none of the request's tries had the rating asked for
-    // (`made` then holds the last one made). Keeps no state: threads may share a generator.
-    bool Make(std::uint64_t seed, std::uint64_t index, Made& made) const;
+    // (`made` then holds the last one made), or when `stop`, asked before each further try,
+    // says the puzzle is no longer wanted. Keeps no state: threads may share a generator.
+    bool Make(std::uint64_t seed, std::uint64_t index, Made& made,
+              const std::function<bool()>& stop = nullptr) const;
 
   private:
     Request request_;
