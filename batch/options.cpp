@@ -56,6 +56,8 @@ const char* HelpText() {
            "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
            "                      1x12 for 12x12; once for each size\n"
            "  -j, --jobs=N        answer with N threads (default: one per core)\n"
+           "      --shard=K/N     answer only the K-th of N shares of the FILEs (regular files),\n"
+           "                      so that shares 1 to N, joined in order, answer them all\n"
            "  -s, --stats         print a summary on standard error at the end\n"
            "  -h, --help          print this help and exit\n"
            "  -V, --version       print the version and exit\n"
@@ -69,11 +71,17 @@ const char* HelpText() {
 
 Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     static const option kLong[] = {
-        {"count", no_argument, nullptr, 'c'},       {"check", no_argument, nullptr, 'k'},
-        {"rate", no_argument, nullptr, 'r'},        {"limit", required_argument, nullptr, 'l'},
-        {"block", required_argument, nullptr, 'b'}, {"jobs", required_argument, nullptr, 'j'},
-        {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+        {"count", no_argument, nullptr, 'c'},
+        {"check", no_argument, nullptr, 'k'},
+        {"rate", no_argument, nullptr, 'r'},
+        {"limit", required_argument, nullptr, 'l'},
+        {"block", required_argument, nullptr, 'b'},
+        {"jobs", required_argument, nullptr, 'j'},
+        {"stats", no_argument, nullptr, 's'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {"shard", required_argument, nullptr, 'S'},
+        {nullptr, 0, nullptr, 0},
     };
     options.jobs = program::DefaultJobs();
     bool counting = false;
@@ -127,6 +135,14 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 break;
             case 's':
                 options.stats = true;
+                break;
+            case 'S':  // --shard alone, no short option
+                if (!ReadShard(optarg, options.shard)) {
+                    error =
+                        "the shard must be K/N with 1 <= K <= N <= " + std::to_string(kMaxShards) +
+                        ", such as 2/8: '" + std::string(optarg) + "'";
+                    return Parsed::kUsageError;
+                }
                 break;
             case 'h':
                 return Parsed::kHelp;
