@@ -22,8 +22,9 @@ extern "C" {
 
 int sudoku_solve(const sudoku_shape* shape, const int* puzzle, int* solution, int* solved) {
     return api::Guarded([&] {
-        api::Cells cells{};
-        const int status = api::ReadGrid(shape, puzzle, cells);
+        api::Cells cells;  // only the grid's cells are written and read
+        int empty = 0;
+        const int status = api::ReadGrid(shape, puzzle, cells, &empty);
         if (status != SUDOKU_OK) {
             return status;
         }
@@ -31,15 +32,12 @@ int sudoku_solve(const sudoku_shape* shape, const int* puzzle, int* solution, in
             return api::Fail(SUDOKU_ERROR_NULL, "no place for the solution given");
         }
         const int count = shape->size * shape->size;
-        const bool full = std::none_of(cells.begin(), cells.begin() + count,
-                                       [](int value) { return value == 0; });
         // A full grid is its own completion when it is valid.
-        *solved =
-            (full ? api::Count(*shape, cells, 1) == 1
-                  : search::CompleteSmallest(cells.data(), shape->size, shape->blockX,
-                                             shape->blockY, search::SearchBudget(shape->size)))
-                ? 1
-                : 0;
+        const bool found =
+            empty == 0 ? api::Count(*shape, cells, 1) == 1
+                       : search::CompleteSmallest(cells.data(), shape->size, shape->blockX,
+                                                  shape->blockY, search::SearchBudget(shape->size));
+        *solved = found ? 1 : 0;
         if (*solved == 1) {
             std::copy_n(cells.begin(), count, solution);
         } else {
@@ -51,7 +49,7 @@ int sudoku_solve(const sudoku_shape* shape, const int* puzzle, int* solution, in
 
 int sudoku_count(const sudoku_shape* shape, const int* puzzle, long limit, long* count) {
     return api::Guarded([&] {
-        api::Cells cells{};
+        api::Cells cells;
         const int status = api::ReadGrid(shape, puzzle, cells);
         if (status != SUDOKU_OK) {
             return status;
@@ -69,7 +67,7 @@ int sudoku_count(const sudoku_shape* shape, const int* puzzle, long limit, long*
 
 int sudoku_check(const sudoku_shape* shape, const int* puzzle, int* verdict) {
     return api::Guarded([&] {
-        api::Cells cells{};
+        api::Cells cells;
         const int status = api::ReadGrid(shape, puzzle, cells);
         if (status != SUDOKU_OK) {
             return status;
@@ -84,7 +82,7 @@ int sudoku_check(const sudoku_shape* shape, const int* puzzle, int* verdict) {
 
 int sudoku_rate(const sudoku_shape* shape, const int* puzzle, sudoku_rating* rating) {
     return api::Guarded([&] {
-        api::Cells cells{};
+        api::Cells cells;
         const int status = api::ReadGrid(shape, puzzle, cells);
         if (status != SUDOKU_OK) {
             return status;

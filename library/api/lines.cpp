@@ -84,7 +84,7 @@ int sudoku_read_line(const sudoku_shape* shape, const char* line, size_t length,
 
 int sudoku_write_line(const sudoku_shape* shape, const int* grid, char* text, size_t capacity) {
     return api::Guarded([&] {
-        api::Cells cells{};
+        api::Cells cells;
         const int status = api::ReadGrid(shape, grid, cells);
         if (status != SUDOKU_OK) {
             return status;

@@ -1,5 +1,6 @@
 #include "library/api/shape.h"
 
+#include <algorithm>
 #include <string>
 
 #include "library/api/status.h"
@@ -18,18 +19,30 @@ bool KnownShape(int size, int blockX, int blockY) {
 
 }  // namespace
 
-int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells) {
+int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells, int* empty) {
     if (shape == nullptr || grid == nullptr) {
         return Fail(SUDOKU_ERROR_NULL, shape == nullptr ? "no shape given" : "no grid given");
     }
+    // One pass without branches over all the cells, which the compiler turns into vector code:
+    // this check is most of what a call costs beyond the answer itself.
     const int count = shape->size * shape->size;
+    const auto size = static_cast<unsigned>(shape->size);
+    int bad = 0;
+    int zeros = 0;
     for (int cell = 0; cell < count; ++cell) {
-        if (grid[cell] < 0 || grid[cell] > shape->size) {
-            return Fail(SUDOKU_ERROR_CELL, "cell " + std::to_string(cell) + " holds " +
-                                               std::to_string(grid[cell]) + ", outside 0 .. " +
-                                               std::to_string(shape->size));
-        }
-        cells[cell] = grid[cell];
+        bad |= static_cast<int>(static_cast<unsigned>(grid[cell]) > size);
+        zeros += static_cast<int>(grid[cell] == 0);
+    }
+    if (bad != 0) {
+        const int* const first = std::find_if(
+            grid, grid + count, [size](int value) { return static_cast<unsigned>(value) > size; });
+        return Fail(SUDOKU_ERROR_CELL, "cell " + std::to_string(first - grid) + " holds " +
+                                           std::to_string(*first) + ", outside 0 .. " +
+                                           std::to_string(shape->size));
+    }
+    std::copy_n(grid, count, cells.begin());
+    if (empty != nullptr) {
+        *empty = zeros;
     }
     return Succeed();
 }

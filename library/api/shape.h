@@ -22,7 +22,8 @@ namespace api {
 using Cells = std::array<int, kMaxCells>;
 
 // SUDOKU_OK when `shape` and `grid` are given and every cell is 0 .. size, with the cells
-// copied into `cells`; else the error, with its message.
-int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells);
+// copied into `cells` and the number of empty ones in `empty` when given; else the error, with
+// its message.
+int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells, int* empty = nullptr);
 
 }  // namespace api
