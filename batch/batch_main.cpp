@@ -57,13 +57,23 @@ class Writer {
 };
 
 int Run(const Options& options) {
+    Share share;
+    std::string shareError;
+    if (options.shard.count > 1 && !ShareOf(options.inputs, options.shard, share, shareError)) {
+        std::fprintf(stderr, "sudoku-batch: %s\nTry 'sudoku-batch --help' for more information.\n",
+                     shareError.c_str());
+        return 2;
+    }
     static char buffer[1 << 16];
     if (isatty(STDOUT_FILENO) == 0) {
         std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     }
     const auto start = std::chrono::steady_clock::now();
     const bool showProgress = program::ShowsProgress(STDERR_FILENO, STDOUT_FILENO);
-    Progress progress(showProgress, showProgress ? InputBytes(options.inputs) : 0);
+    const std::uint64_t bytes = !showProgress             ? 0
+                                : options.shard.count > 1 ? share.Bytes()
+                                                          : InputBytes(options.inputs);
+    Progress progress(showProgress, bytes);
     // Ctrl-C must not leave the progress line behind; the waiting starts before any thread.
     std::optional<program::EndOnSignal> endOnSignal;
     if (showProgress) {
@@ -76,6 +86,9 @@ int Run(const Options& options) {
             options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
             [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
         Feed feed(stream);
+        if (options.shard.count > 1) {
+            feed.SetShare(share);
+        }
         for (const std::string& input : options.inputs) {
             if (stream.Failed()) {
                 break;

@@ -55,7 +55,8 @@ void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t n
                            static_cast<std::uint32_t>(batch.text.size()),
                            static_cast<std::uint32_t>(text.size()), number, crlf});
     batch.text.append(text);
-    batch.bytesThrough = bytesBefore_ + (reader_ != nullptr ? reader_->Offset() : 0);
+    const std::uint64_t through = bytesBefore_ + (reader_ != nullptr ? reader_->Offset() : 0);
+    batch.bytesThrough = share_ == nullptr ? through : through - std::min(through, share_->begin);
 }
 
 void Feed::AddFailure(const std::string& message) {
@@ -78,10 +79,22 @@ void Feed::CopyThrough(const Line& line, LineReader& reader, std::uint64_t numbe
     }
 }
 
+bool Feed::OutsideShare(std::uint64_t size) const {
+    const std::uint64_t start = bytesBefore_;
+    // An input of no bytes, such as one that cannot be opened, belongs where it starts.
+    return start >= share_->end ||
+           (size == 0 ? start < share_->begin : start + size <= share_->begin);
+}
+
 void Feed::Read(const std::string& name) {
     const bool standardInput = name == "-";
     label_ = standardInput ? "(standard input)" : name;
     ++input_;
+    const std::uint64_t size = share_ != nullptr ? share_->sizes[input_ - 1] : 0;
+    if (share_ != nullptr && OutsideShare(size)) {
+        bytesBefore_ += size;
+        return;
+    }
     const int descriptor = standardInput ? STDIN_FILENO : open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         AddFailure(label_ + ": cannot open: " + std::strerror(errno));
@@ -94,11 +107,22 @@ void Feed::Read(const std::string& name) {
     std::uint64_t number = 0;
     Line line;
     for (;;) {
+        const std::uint64_t start = bytesBefore_ + reader.Offset();
+        if (share_ != nullptr && start >= share_->end) {
+            break;
+        }
         const LineReader::Status status = reader.Next(line);
         if (status == LineReader::Status::kEnd || stream_.Failed()) {
             break;
         }
         ++number;
+        if (share_ != nullptr && start < share_->begin && status == LineReader::Status::kLine) {
+            // Another share's line, passed over only to count the lines for the messages.
+            if (!line.whole) {
+                reader.SkipRest();
+            }
+            continue;
+        }
         if (status == LineReader::Status::kError) {
             AddFailure(label_ + ":" + std::to_string(number) +
                        ": cannot read: " + std::strerror(errno));
@@ -121,7 +145,7 @@ void Feed::Read(const std::string& name) {
             CopyThrough(line, reader, number);
         }
     }
-    bytesBefore_ += reader.Offset();
+    bytesBefore_ += share_ != nullptr ? size : reader.Offset();
     reader_ = nullptr;
     if (!standardInput) {
         close(descriptor);

@@ -6,12 +6,17 @@
 
 #include "batch/line_reader.h"
 #include "batch/ordered_stream.h"
+#include "batch/shard.h"
 
 namespace batch {
 
 class Feed {
   public:
     explicit Feed(OrderedStream& stream) : stream_(stream) {}
+
+    // Answers only the lines of `share`, which must outlive the feed, of the inputs read in the
+    // order it was made for.
+    void SetShare(const Share& share) { share_ = &share; }
 
     // Reads the input `name` ("-" for standard input) to its end. An input that cannot be opened
     // or read is answered "error" and reported.
@@ -28,6 +33,9 @@ class Feed {
     // A copied line too long to hold in a batch: written straight through once all before it
     // are out.
     void CopyThrough(const Line& line, LineReader& reader, std::uint64_t number);
+    // Whether the share has no line of an input of `size` bytes that starts where the inputs
+    // read so far end.
+    [[nodiscard]] bool OutsideShare(std::uint64_t size) const;
 
     OrderedStream& stream_;
     std::string label_;        // the input being read, as messages name it
@@ -36,6 +44,7 @@ class Feed {
     std::uint64_t batchInput_ = 0;        // the input of the current batch's last name
     const LineReader* reader_ = nullptr;  // of the input being read
     std::uint64_t bytesBefore_ = 0;       // of the inputs read before it
+    const Share* share_ = nullptr;        // null: all of the inputs
 };
 
 }  // namespace batch

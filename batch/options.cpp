@@ -52,6 +52,8 @@ const char* HelpText() {
            "                      16x16, are taken too); once for each size\n"
            "  -j, --jobs=N        answer with N threads, 1 to 1024 (default: one per CPU it\n"
            "                      may run on)\n"
+           "      --shard=K/N     answer only the K-th of N shares of the FILEs (regular files),\n"
+           "                      so that shares 1 to N, joined in order, answer them all\n"
            "  -s, --stats         print a summary on standard error at the end\n"
            "  -h, --help          print this help and exit\n"
            "  -V, --version       print the version and exit\n"
@@ -101,6 +103,15 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              return program::ReadJobs(value, options.jobs, message);
          }},
         {"stats", 's', false, flag(options.stats)},
+        {"shard", program::kLongOnly, true,
+         [&](const char* value, std::string& message) {
+             if (ReadShard(value, options.shard)) {
+                 return true;
+             }
+             message = "the shard must be K/N with 1 <= K <= N <= " + std::to_string(kMaxShards) +
+                       ", such as 2/8: '" + std::string(value) + "'";
+             return false;
+         }},
     };
     const program::Parsed parsed =
         program::ParseCommandLine(argc, argv, table, options.inputs, error);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/shard.h"
 #include "one_line/block_shape.h"
 #include "program/command_line.h"
 
@@ -17,6 +18,7 @@ struct Options {
     int jobs = 0;                  // worker threads
     one_line::BlockShapes blocks;  // for 6 x 6 and 12 x 12 puzzles
     bool stats = false;
+    Shard shard;                      // the share of the inputs to answer; 1/1 for all
     std::vector<std::string> inputs;  // in order; "-" is standard input
 };
 

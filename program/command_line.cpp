@@ -26,9 +26,9 @@ Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& option
     std::string letters = ":";  // ':' for an option without its value, reported by us
     std::vector<option> longOptions;
     for (const Option& own : options) {
-        letters += own.letter;
-        if (own.takesValue) {
-            letters += ':';
+        if (own.letter < kLongOnly) {
+            letters += static_cast<char>(own.letter);
+            letters += own.takesValue ? ":" : "";
         }
         longOptions.push_back(
             {own.name, own.takesValue ? required_argument : no_argument, nullptr, own.letter});

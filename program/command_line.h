@@ -11,12 +11,15 @@ namespace program {
 
 enum class Parsed { kRun, kHelp, kVersion, kUsageError };
 
-// One option of a program's own: `--name` and `-letter`, with a value or without. `take` gets
+// One option of a program's own: `--name` and `-letter`, with a value or without; a letter of
+// kLongOnly or above gives the option its long name only. `take` gets
 // the value (null for an option without one) and returns false, with the reason in `error`,
 // when the value will not do.
+inline constexpr int kLongOnly = 256;
+
 struct Option {
     const char* name;
-    char letter;
+    int letter;
     bool takesValue;
     std::function<bool(const char* value, std::string& error)> take;
 };

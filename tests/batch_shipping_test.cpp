@@ -14,11 +14,8 @@ namespace {
 const std::string kManPage = SUDOKU_SOURCE_DIR "/man/sudoku-batch.1";
 
 TEST(BatchInstall, ProgramAndManPageUnderThePrefix) {
-    const TempDir prefix;
-    const CommandRun install =
-        RunCommand(ShellQuoted(SUDOKU_CMAKE_COMMAND) + " --install " +
-                   ShellQuoted(SUDOKU_BINARY_DIR) + " --prefix " + ShellQuoted(prefix.path()));
-    ASSERT_EQ(install.exitStatus, 0) << install.output;
+    // Installed from a build tree of its own, so the user's install manifest stays as it is.
+    const InstalledTree prefix;
     EXPECT_EQ(ReadFile(prefix.path() + "/share/man/man1/sudoku-batch.1"), ReadFile(kManPage));
     const CommandRun installed = RunCommand("cd " + ShellQuoted(SUDOKU_SOURCE_DIR) + " && " +
                                             ShellQuoted(prefix.path() + "/bin/sudoku-batch") +

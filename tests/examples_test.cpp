@@ -146,7 +146,9 @@ TEST(Examples, EveryFileHasACase) {
     const std::filesystem::path source = SUDOKU_SOURCE_DIR;
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "examples")) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".txt") {
+        // The library's consumer example is built with CMake; its CMakeLists.txt is no puzzle.
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt" ||
+            entry.path().filename() == "CMakeLists.txt") {
             continue;
         }
         ++files;

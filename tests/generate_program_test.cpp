@@ -296,11 +296,8 @@ TEST(GenerateReadme, ExamplesAreRealRuns) {
 }
 
 TEST(GenerateInstall, ProgramAndManPageUnderThePrefix) {
-    const TempDir prefix;
-    const CommandRun install =
-        RunCommand(ShellQuoted(SUDOKU_CMAKE_COMMAND) + " --install " +
-                   ShellQuoted(SUDOKU_BINARY_DIR) + " --prefix " + ShellQuoted(prefix.path()));
-    ASSERT_EQ(install.exitStatus, 0) << install.output;
+    // Installed from a build tree of its own, so the user's install manifest stays as it is.
+    const InstalledTree prefix;
     EXPECT_EQ(ReadFile(prefix.path() + "/share/man/man1/sudoku-generate.1"),
               ReadFile(SUDOKU_SOURCE_DIR "/man/sudoku-generate.1"));
     const CommandRun installed =

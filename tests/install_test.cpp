@@ -11,11 +11,8 @@
 namespace {
 
 TEST(Install, ProgramAndManPageUnderThePrefix) {
-    const TempDir prefix;
-    const CommandRun install =
-        RunCommand(ShellQuoted(SUDOKU_CMAKE_COMMAND) + " --install " +
-                   ShellQuoted(SUDOKU_BINARY_DIR) + " --prefix " + ShellQuoted(prefix.path()));
-    ASSERT_EQ(install.exitStatus, 0) << install.output;
+    // Installed from a build tree of its own, so the user's install manifest stays as it is.
+    const InstalledTree prefix;
 
     const std::string manPage = ReadFile(prefix.path() + "/share/man/man1/sudoku.1");
     EXPECT_FALSE(manPage.empty());

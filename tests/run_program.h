@@ -34,6 +34,12 @@ class TempDir {
     std::string path_;
 };
 
+// The prefix that the installed_tree test installed into from a build tree of its own, as
+// `cmake --install` does; tests that need it require that test's fixture.
+struct InstalledTree {
+    std::string path() const { return SUDOKU_INSTALLED_PREFIX; }
+};
+
 // The whole output of a run that read `path` and succeeded: the start print of `rendering`, the
 // lines of the solve in `solveLines`, the verdict and the final print of `finalRendering`.
 std::string SuccessfulRun(const std::string& path, int size, const std::string& rendering,

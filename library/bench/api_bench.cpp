@@ -1,0 +1,119 @@
+// What a call through the library costs: puzzles per second of sudoku_solve through the shared
+// library, beside the same search called in process as sudoku-batch calls it, and beside the
+// whole solve of the sudoku program that solve_bench measures (the three phases, the search and
+// the loop's messages, output discarded), one triple per collection. Each benchmark solves a
+// fresh copy of every puzzle of the collection in turn.
+//
+// The collections are those of solve_bench: --puzzles=DIR, else $SUDOKU_PUZZLES, else
+// bench/puzzles.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/collection.h"
+#include "grid/grid.h"
+#include "main/solve_puzzle.h"
+#include "strategies/search/smallest_completion.h"
+#include <sudoku/sudoku.h>
+
+namespace {
+
+using bench::Cells;
+using bench::Collection;
+
+void ThroughTheLibrary(benchmark::State& state, const Collection& collection) {
+    sudoku_shape* shape = nullptr;
+    if (sudoku_shape_create(collection.size, collection.blockX, collection.blockY, &shape) !=
+        SUDOKU_OK) {
+        state.SkipWithError(sudoku_error_message());
+        return;
+    }
+    Cells solution{};
+    int solved = 0;
+    for (auto _ : state) {
+        for (const Cells& puzzle : collection.puzzles) {
+            sudoku_solve(shape, puzzle.data(), solution.data(), &solved);
+            benchmark::DoNotOptimize(solution);
+        }
+    }
+    sudoku_shape_free(shape);
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(collection.puzzles.size()));
+}
+
+// The search as sudoku-batch's answer calls it: on a copy of the puzzle.
+void InProcess(benchmark::State& state, const Collection& collection) {
+    Cells cells{};
+    const int count = collection.size * collection.size;
+    for (auto _ : state) {
+        for (const Cells& puzzle : collection.puzzles) {
+            std::copy_n(puzzle.begin(), count, cells.begin());
+            search::CompleteSmallest(cells.data(), collection.size, collection.blockX,
+                                     collection.blockY, search::SearchBudget(collection.size));
+            benchmark::DoNotOptimize(cells);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(collection.puzzles.size()));
+}
+
+// solve_bench's whole solve, standard output sent to /dev/null while it runs.
+void ProgramSolve(benchmark::State& state, const Collection& collection) {
+    s_blockSizeX = collection.blockX;
+    s_blockSizeY = collection.blockY;
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    close(null);
+    Cells cells{};
+    const int count = collection.size * collection.size;
+    for (auto _ : state) {
+        for (const Cells& puzzle : collection.puzzles) {
+            std::copy_n(puzzle.begin(), count, cells.begin());
+            SolvePuzzle(cells.data(), collection.size);
+            benchmark::DoNotOptimize(cells);
+        }
+    }
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<std::int64_t>(collection.puzzles.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto files = bench::PuzzleFiles(argc, argv);
+    std::vector<std::unique_ptr<Collection>> collections;
+    for (const auto& file : files) {
+        collections.push_back(std::make_unique<Collection>(bench::ReadCollection(file)));
+        const Collection& collection = *collections.back();
+        if (collection.puzzles.empty()) {
+            continue;
+        }
+        const std::string name = file.stem().string();
+        for (const auto& [kind, run] :
+             {std::pair{"library/", &ThroughTheLibrary}, std::pair{"in-process/", &InProcess},
+              std::pair{"program-solve/", &ProgramSolve}}) {
+            benchmark::RegisterBenchmark((kind + name).c_str(), run, std::cref(collection))
+                ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime();
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,61 @@
+#!/bin/sh
+# The consumer example, built against the installed tree with CMake's find_package and with
+# pkg-config, answers as the installed programs do: every mode on the fixtures, and the puzzles
+# made with their ratings.
+#   consumer_answers.sh PREFIX SOURCE_DIR WORK_DIR
+set -eu
+prefix=$1
+source=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
+cmake -S "$source/examples/library" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" >"$work/log" 2>&1 &&
+  cmake --build "$work/cmake" >>"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+libdir=$(dirname "$(find "$prefix" -name sudoku.pc)")
+flags=$(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs sudoku)
+# shellcheck disable=SC2086  # the flags are words
+cc -std=c99 -Wall -Wextra -Wpedantic -Werror -o "$work/pkg-config-consumer" \
+  "$source/examples/library/consumer.c" $flags -Wl,-rpath,"${libdir%/pkgconfig}"
+
+failed=0
+same() {  # same NAME COMMAND... : the consumers' output equals the program's, given last
+  expected=$1
+  shift
+  for consumer in "$work/cmake/consumer" "$work/pkg-config-consumer"; do
+    "$consumer" "$@" <"$work/input" >"$work/got" 2>&1 || true
+    if ! cmp -s "$work/got" "$expected"; then
+      echo "differs: $consumer $*"
+      diff "$expected" "$work/got" | head -n 5
+      failed=1
+    fi
+  done
+}
+batch=$prefix/bin/sudoku-batch
+puzzles=$source/bench/puzzles
+for fixture in "$source/examples/collection.lines" "$puzzles/9x9-serg-benchmark-multisolution.txt" \
+  "$puzzles/9x9-forum-hardest-1905-11plus.txt" "$puzzles/6x6-x2y3-unique.txt:2x3" \
+  "$puzzles/12x12-x4y3-unique.txt:4x3" "$puzzles/16x16-goomii-3000.txt"; do
+  file=${fixture%:*}
+  block=
+  [ "$file" = "$fixture" ] || block=${fixture##*:}
+  head -n 40 "$file" >"$work/input"
+  for mode in solve check rate; do
+    option=--$mode
+    [ $mode != solve ] || option=  # solving is sudoku-batch's default
+    "$batch" $option ${block:+--block $block} "$work/input" >"$work/expected"
+    same "$work/expected" $mode $block
+  done
+  "$batch" --count --limit 5 ${block:+--block $block} "$work/input" >"$work/expected"
+  same "$work/expected" count 5 $block
+done
+
+: >"$work/input"
+generate=$prefix/bin/sudoku-generate
+"$generate" --seed 7 --with-rating 6 >"$work/expected"
+same "$work/expected" generate 7 6
+"$generate" --seed 11 --with-rating --size 6 --block 2x3 4 >"$work/expected"
+same "$work/expected" generate 11 4 6 2x3
+"$generate" --seed 3 --with-rating --size 12 2 >"$work/expected"
+same "$work/expected" generate 3 2 12 4x3
+exit $failed

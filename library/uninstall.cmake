@@ -1,0 +1,30 @@
+# Removes the files of BUILD/install_manifest.txt and then the folders of
+# BUILD/install_folders.txt, deepest first, that are left empty: what the last install made.
+#   cmake -DBUILD=... -P uninstall.cmake
+set(manifest ${BUILD}/install_manifest.txt)
+set(record ${BUILD}/install_folders.txt)
+if(NOT EXISTS ${manifest})
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (nothing was installed from "
+                      "this build tree, or it was uninstalled already)")
+endif()
+file(STRINGS ${manifest} files)
+foreach(file ${files})
+  if(EXISTS ${file} OR IS_SYMLINK ${file})
+    message(STATUS "Removing ${file}")
+    file(REMOVE ${file})
+  endif()
+endforeach()
+set(folders "")
+if(EXISTS ${record})
+  file(STRINGS ${record} folders)
+endif()
+# The longest paths first, so that a folder goes before the one that holds it.
+list(SORT folders ORDER DESCENDING)
+foreach(folder ${folders})
+  file(GLOB left ${folder}/* ${folder}/.*)
+  if(IS_DIRECTORY ${folder} AND NOT left)
+    message(STATUS "Removing ${folder}/")
+    file(REMOVE_RECURSE ${folder})
+  endif()
+endforeach()
+file(REMOVE ${manifest} ${record})
