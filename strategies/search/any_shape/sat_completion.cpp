@@ -136,12 +136,40 @@ bool SmallerNumberPossible(CaDiCaL::Solver& solver, const Board& board, const La
     return found;
 }
 
+// Whether the solver finds a model with the number k + 1 in the open cell (the model found is
+// read into `model`); when it finds none, the cell's variable for k + 1 becomes false for good.
+bool NumberPossible(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
+                    const Variables& vars, int cell, int k,
+                    std::array<std::uint8_t, kMaxCells>& model) {
+    const int id = vars.id[cell][k];
+    if (id == 0 || solver.fixed(id) < 0) {
+        return false;
+    }
+    solver.assume(id);
+    if (solver.solve() == kSatisfiable) {
+        ReadModel(solver, board, layout, vars, model);
+        return true;
+    }
+    solver.add(-id);
+    solver.add(0);
+    return false;
+}
+
 // The smallest number the open cell takes in any model that agrees with the cells settled so
-// far, given the current model; the cell is then fixed to it.
+// far, given the current model; the cell is then fixed to it. Most often no model has a smaller
+// number, which one call proves. Otherwise the smaller numbers are tried in ascending order:
+// asking again for any smaller one would find models one step lower at a time, and on grids
+// with many completions each such step costs about as much as a whole try.
 int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout,
                const Variables& vars, int cell, int& nextVar,
                std::array<std::uint8_t, kMaxCells>& model) {
-    while (SmallerNumberPossible(solver, board, layout, vars, cell, model[cell], nextVar, model)) {
+    const int found = model[cell];
+    if (SmallerNumberPossible(solver, board, layout, vars, cell, found, nextVar, model)) {
+        for (int k = 0; k + 1 < model[cell]; ++k) {
+            if (NumberPossible(solver, board, layout, vars, cell, k, model)) {
+                break;
+            }
+        }
     }
     const int number = model[cell];
     solver.add(vars.id[cell][number - 1]);

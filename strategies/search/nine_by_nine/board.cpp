@@ -57,7 +57,7 @@ bool AssignOnly(Board& board, int k, CellSet cells) {
     }
     board.open = Without(board.open, cells);
     // Only the peers' losses can leave a unit with one place for the number.
-    board.changed |= static_cast<std::uint32_t>(Any(lost)) << k;
+    board.changedForSingles |= static_cast<std::uint32_t>(Any(lost)) << k;
     return true;
 }
 
@@ -77,7 +77,7 @@ bool AssignAll(Board& board, int k, CellSet cells) {
     board.places[k] = board.places[k] | cells;
     board.open = Without(board.open, cells);
     const std::uint32_t self = 1U << k;
-    board.changed |= (others & ~self) | (Any(lost) ? self : 0);
+    board.changedForSingles |= (others & ~self) | (Any(lost) ? self : 0);
     return true;
 }
 
@@ -113,9 +113,9 @@ bool PlaceNakedSingles(Board& board, bool& placed) {
 // numbers whose places changed; `placed` tells whether there was any. False when a unit has no
 // place for a number, or two numbers need the same cell.
 bool PlaceHiddenSingles(Board& board, bool& placed) {
-    std::uint32_t look = board.changed;
-    board.unlocked |= look;
-    board.changed = 0;
+    std::uint32_t look = board.changedForSingles;
+    board.changedForLocked |= look;
+    board.changedForSingles = 0;
     for (; look != 0; look &= look - 1) {
         const int k = std::countr_zero(look);
         CellSet single{};
@@ -129,7 +129,7 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
                 return false;
             }
             // Back to the cheap look: the numbers not yet asked stay changed.
-            board.changed |= look & (look - 1);
+            board.changedForSingles |= look & (look - 1);
             return true;
         }
     }
@@ -140,15 +140,15 @@ bool PlaceHiddenSingles(Board& board, bool& placed) {
 void Remove(Board& board, int k, CellSet rest) {
     CellSet& p = board.places[k];
     Uncount(board, p & rest);
-    board.changed |= static_cast<std::uint32_t>(Any(p & rest)) << k;
+    board.changedForSingles |= static_cast<std::uint32_t>(Any(p & rest)) << k;
     p = Without(p, rest);
 }
 
 // Takes from the numbers whose places changed since the last look what locked candidates rule
 // out; true when that removed anything.
 bool RemoveLockedCandidates(Board& board) {
-    std::uint32_t look = board.unlocked;
-    board.unlocked = 0;
+    std::uint32_t look = board.changedForLocked;
+    board.changedForLocked = 0;
     bool removed = false;
     for (; look != 0; look &= look - 1) {
         const int k = std::countr_zero(look);
@@ -163,10 +163,8 @@ bool RemoveLockedCandidates(Board& board) {
 
 // Loaded boards look for locked candidates only while they have this many open cells: what is
 // left of the tree below is small, and the look costs more than it saves there. Grids with many
-// completions (serg multi-solution) spend most of their count on such boards. Measured in
-// instructions of the count to two and the whole solve, written and rewritten: serg 0.92-0.93,
-// the other collections within 0.3 %; from 33 or 36 open cells serg 0.90-0.91 but 17-clue
-// 1.003-1.010 (more branches), so 30 it is (the measurement log has the figures).
+// completions spend most of their count on such boards; from more open cells, puzzles with one
+// completion need more branches (docs/search-tree-measurements.md has the figures).
 constexpr int kOpenCellsForLockedCandidates = 30;
 
 bool Propagate(Board& board) {
@@ -287,8 +285,8 @@ bool LoadBoard(Board& board, const int* puzzle) {
         AddToBitSlicedCounts(board.count, free);
         board.places[k] = free | given[k];
     }
-    board.changed = 0x1FF;
-    board.unlocked = 0;
+    board.changedForSingles = 0x1FF;
+    board.changedForLocked = 0;
     board.lockedFrom = kOpenCellsForLockedCandidates;
     return Propagate(board);
 }
@@ -307,7 +305,7 @@ bool Drop(Board& board, int cell, int k) {
 }
 
 int FirstOpenCell(const Board& board) {
-    return Any(board.open) ? FirstCell(board.open) : 81;
+    return Any(board.open) ? FirstCell(board.open) : kNoCell;
 }
 
 namespace {
@@ -315,7 +313,7 @@ namespace {
 // The first cell of a non-empty set with the most open peers: branching where most open cells
 // see the choice makes the count's tree smallest (the measurement log has the figures).
 int MostSeenCell(const Board& board, CellSet cells) {
-    int best = 81;
+    int best = kNoCell;
     int most = -1;
     for (std::uint64_t m = cells.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
@@ -335,9 +333,7 @@ int MostSeenCell(const Board& board, CellSet cells) {
 // The first cell of `two`, the open cells with two candidates, with the highest score: three
 // times its open peers plus four times its peers in `two` that share a candidate with it (each
 // shared candidate counted). A choice that leaves such peers one candidate in one branch or the
-// other settles more cells in both. It makes smaller trees than the open peers alone, and than
-// other weights of the two (1 and 1, 1 and 2, 2 and 3, 4 and 5; the measurement log has the
-// figures).
+// other settles more cells in both; these weights made the smallest trees of those measured.
 int MostLinkedCell(const Board& board, CellSet two) {
     if (HasOneCell(two)) {
         return FirstCell(two);
@@ -366,7 +362,7 @@ int MostLinkedCell(const Board& board, CellSet two) {
         }
         return n;
     };
-    int best = 81;
+    int best = kNoCell;
     int most = -1;
     for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
@@ -408,12 +404,11 @@ int CandidateCount(const Board& board, int cell) {
 //
 // Only on boards with this many open cells, which only the loaded boards of 17-clue puzzles
 // have, with four to six candidates in most cells: on boards a little more settled the pair
-// chooses worse than the cell. The limit was measured from 55 to 64 open cells (the
-// measurement log has the figures).
+// chooses worse than the cell.
 constexpr int kOpenCellsForTwoPlaces = 63;
 
 Branch TwoPlaces(const Board& board) {
-    Branch best{81, 0};
+    Branch best{kNoCell, 0};
     int most = -1;
     for (int k = 0; k < 9; ++k) {
         const CellSet open = board.places[k] & board.open;
@@ -459,7 +454,7 @@ Branch CountBranch(const Board& board) {
     }
     const int open = CountCells(board.open);
     if (open == 0) {
-        return {81, 0};
+        return {kNoCell, 0};
     }
     if (open >= kOpenCellsForTwoPlaces) {
         const Branch pair = TwoPlaces(board);
