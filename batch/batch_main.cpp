@@ -14,6 +14,7 @@
 #include "batch/input_bytes.h"
 #include "batch/options.h"
 #include "batch/ordered_stream.h"
+#include "batch/pencil_marks.h"
 #include "batch/report.h"
 #include "program/end_on_signal.h"
 #include "program/progress_line.h"
@@ -76,7 +77,9 @@ int Run(const Options& options) {
         OrderedStream stream(
             options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
             [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
-        Feed feed(stream);
+        // --hint reads pencil-mark lines too, up to 4096 cell characters.
+        Feed feed(stream, options.mode == Mode::kHint ? kLongestPencilMarks + kKeptOfPuzzleLine
+                                                      : kKeptOfPuzzleLine);
         for (const std::string& input : options.inputs) {
             if (stream.Failed()) {
                 break;

@@ -9,9 +9,15 @@
 
 namespace batch {
 
+// A batch keeps this much of a line to be read as a puzzle: the cells of the largest one and
+// room for whitespace after them; what is longer is a wrong length whatever follows.
+inline constexpr std::size_t kKeptOfPuzzleLine = 512;
+
 class Feed {
   public:
-    explicit Feed(OrderedStream& stream) : stream_(stream) {}
+    // Keeps `kept` characters of each line: more where lines longer than a puzzle are read.
+    explicit Feed(OrderedStream& stream, std::size_t kept = kKeptOfPuzzleLine)
+        : stream_(stream), kept_(kept) {}
 
     // Reads the input `name` ("-" for standard input) to its end. An input that cannot be opened
     // or read is answered "error" and reported.
@@ -30,6 +36,7 @@ class Feed {
     void CopyThrough(const Line& line, LineReader& reader, std::uint64_t number);
 
     OrderedStream& stream_;
+    std::size_t kept_;
     std::string label_;        // the input being read, as messages name it
     std::uint64_t input_ = 0;  // its number among the inputs
     Batch* batch_ = nullptr;

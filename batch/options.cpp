@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "batch/scale_options.h"
 #include "program/command_line.h"
 
 namespace batch {
@@ -51,6 +52,11 @@ const char* HelpText() {
            "  -k, --check         print unique, multiple or none\n"
            "  -r, --rate          print the rating of each proper puzzle: the hardest technique\n"
            "                      a person needs, then the steps of each; multiple or none\n"
+           "      --rate=se       print ER/EP/ED, the rating on the field's difficulty scale\n"
+           "      --explain       print every step of the solution on that scale, a line each,\n"
+           "                      then ER/EP/ED\n"
+           "      --hint          print the first step only; takes pencil-mark lines too\n"
+           "      --json          with --explain or --hint, one JSON object a puzzle\n"
            "  -l, --limit=N       with --count, count at most N solutions (default 2)\n"
            "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles:\n"
            "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
@@ -69,17 +75,26 @@ const char* HelpText() {
 
 Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     static const option kLong[] = {
-        {"count", no_argument, nullptr, 'c'},       {"check", no_argument, nullptr, 'k'},
-        {"rate", no_argument, nullptr, 'r'},        {"limit", required_argument, nullptr, 'l'},
-        {"block", required_argument, nullptr, 'b'}, {"jobs", required_argument, nullptr, 'j'},
-        {"stats", no_argument, nullptr, 's'},       {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},     {nullptr, 0, nullptr, 0},
+        {"count", no_argument, nullptr, 'c'},
+        {"check", no_argument, nullptr, 'k'},
+        {"rate", optional_argument, nullptr, 'r'},
+        {"limit", required_argument, nullptr, 'l'},
+        {"block", required_argument, nullptr, 'b'},
+        {"jobs", required_argument, nullptr, 'j'},
+        {"stats", no_argument, nullptr, 's'},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {"explain", no_argument, nullptr, kExplainOption},
+        {"hint", no_argument, nullptr, kHintOption},
+        {"json", no_argument, nullptr, kJsonOption},
+        {nullptr, 0, nullptr, 0},
     };
     options.jobs = program::DefaultJobs();
     bool counting = false;
     bool checking = false;
     bool rating = false;
     bool limited = false;
+    ScaleOptions scale;
     program::StartOptions();
     for (;;) {
         optopt = 0;
@@ -97,7 +112,15 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 checking = true;
                 break;
             case 'r':
+                if (!ReadScaleRate(optarg, scale, error)) {
+                    return Parsed::kUsageError;
+                }
                 rating = true;
+                break;
+            case kExplainOption:
+            case kHintOption:
+            case kJsonOption:
+                SetScaleOption(option, scale);
                 break;
             case 'l':
                 if (!ReadNumber(optarg, 1, LONG_MAX, number)) {
@@ -137,7 +160,8 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 return Parsed::kUsageError;
         }
     }
-    if (static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
+    if (!scale.Any() &&
+        static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
         error = rating ? "--rate excludes --count and --check"
                        : "--count and --check exclude each other";
         return Parsed::kUsageError;
@@ -146,10 +170,14 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         error = "--limit works only with --count";
         return Parsed::kUsageError;
     }
-    options.mode = counting   ? Mode::kCount
-                   : checking ? Mode::kCheck
-                   : rating   ? Mode::kRate
-                              : Mode::kSolve;
+    if (!CheckScaleOptions(scale, counting || checking, options, error)) {
+        return Parsed::kUsageError;
+    }
+    options.mode = options.mode != Mode::kSolve ? options.mode
+                   : counting                   ? Mode::kCount
+                   : checking                   ? Mode::kCheck
+                   : rating                     ? Mode::kRate
+                                                : Mode::kSolve;
     for (int i = optind; i < argc; ++i) {
         options.inputs.emplace_back(argv[i]);
     }

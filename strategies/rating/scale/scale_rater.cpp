@@ -1,0 +1,103 @@
+#include "strategies/rating/scale/scale_rater.h"
+
+#include <algorithm>
+#include <array>
+
+#include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/chain_techniques.h"
+#include "strategies/search/count_completions.h"
+
+namespace rating::scale {
+namespace {
+
+// The lowest-rated step any technique finds: techniques are tried by their least rating, and
+// once the best step found rates no more than the next technique's least, no later one can
+// better it (an earlier technique wins a tie).
+bool FindLowestStep(const Position& position, Step& best) {
+    bool found = false;
+    for (const std::span<const Technique> list : {TechniquesBelowChains(), ChainTechniques()}) {
+        for (const Technique& technique : list) {
+            if (found && best.rating <= technique.lowest) {
+                return true;
+            }
+            Step step;
+            if (technique.find(position, found ? best.rating : kBeyondScale, step)) {
+                best = std::move(step);
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+ScaleRater::ScaleRater(int size, int blockX, int blockY)
+    : fits_(BuildUnits(units_, size, blockX, blockY)) {}
+
+bool ApplyStep(Board& board, const Units& units, const Step& step) {
+    bool changed = false;
+    for (const Candidate& removed : step.eliminations) {
+        changed |= Remove(board, units, removed.cell, NumberBit(removed.number));
+    }
+    for (const Candidate& placed : step.placements) {
+        if (board.value[placed.cell] == 0 &&
+            (board.candidates[placed.cell] & NumberBit(placed.number)) != 0) {
+            Place(board, units, placed.cell, placed.number);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Step>* steps,
+                         int maxSteps) const {
+    rating = ScaleRating{};
+    Board board;
+    if (!fits_ || !LoadBoard(board, units_, puzzle)) {
+        return Outcome::kNone;
+    }
+    std::array<int, kMaxCells> cells{};
+    std::copy_n(puzzle, units_.cells, cells.begin());
+    const long count =
+        search::CountCompletions(cells.data(), units_.size, units_.blockX, units_.blockY, 2);
+    if (count != 1) {
+        return count == 0 ? Outcome::kNone : Outcome::kMultiple;
+    }
+    rating = RateBoard(board, true, steps, maxSteps);
+    return Outcome::kRated;
+}
+
+ScaleRating ScaleRater::RateBoard(Board& board, bool oneSolution, std::vector<Step>* steps,
+                                  int maxSteps) const {
+    ScaleRating rating;
+    bool stepped = false;
+    bool placed = false;
+    const Position position{board, units_, oneSolution};
+    for (int taken = 0; board.open > 0 && taken < maxSteps; ++taken) {
+        Step step;
+        // Every step removes a candidate or places a number, so the loop ends; a step that
+        // changed nothing would be a fault, and rates the board beyond the scale.
+        if (!FindLowestStep(position, step) || !ApplyStep(board, units_, step)) {
+            rating.er = kBeyondScale;
+            break;
+        }
+        rating.er = std::max(rating.er, step.rating);
+        if (!stepped) {
+            rating.ed = rating.er;
+            stepped = true;
+        }
+        if (!placed && !step.placements.empty()) {
+            rating.ep = rating.er;
+            placed = true;
+        }
+        if (steps != nullptr) {
+            steps->push_back(std::move(step));
+        }
+    }
+    rating.ed = stepped ? rating.ed : rating.er;
+    rating.ep = placed ? rating.ep : rating.er;
+    return rating;
+}
+
+}  // namespace rating::scale
