@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "generate/scale_options.h"
 #include "program/command_line.h"
 
 namespace generate {
@@ -75,8 +76,11 @@ const char* HelpText() {
            "  -r, --rating=WORD    only puzzles of this rating: singles, hidden-singles,\n"
            "                       locked-candidates, subsets, fish or search (the hardest);\n"
            "                       gives up after 2000 puzzles made for one\n"
+           "      --rating=LOW-HIGH  only puzzles whose ER on the field's difficulty scale is\n"
+           "                       from LOW to HIGH, such as 4.0-5.5\n"
            "  -w, --with-rating    append the rating to each line, after a space: the word,\n"
            "                       then the steps of each of the six techniques\n"
+           "      --with-rating=se  append ER/EP/ED, the rating on the field's scale\n"
            "  -S, --seed=S         the same seed and options make the same puzzles, whatever\n"
            "                       the jobs (default: a random seed, which --stats shows)\n"
            "  -j, --jobs=N         make puzzles with N threads (default: one per core)\n"
@@ -99,7 +103,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         {"block", required_argument, nullptr, 'b'},
         {"symmetry", required_argument, nullptr, 'y'},
         {"rating", required_argument, nullptr, 'r'},
-        {"with-rating", no_argument, nullptr, 'w'},
+        {"with-rating", optional_argument, nullptr, 'w'},
         {"seed", required_argument, nullptr, 'S'},
         {"jobs", required_argument, nullptr, 'j'},
         {"format", required_argument, nullptr, 'f'},
@@ -153,6 +157,14 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 break;
             }
             case 'r': {
+                if (IsScaleRange(value)) {
+                    generation::Request::ScaleRange range;
+                    if (!ReadScaleRange(value, range, error)) {
+                        return Parsed::kUsageError;
+                    }
+                    options.request.scaleRange = range;
+                    break;
+                }
                 const auto rung = rating::RungOfWord(value);
                 if (!rung) {
                     error =
@@ -165,7 +177,9 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
                 break;
             }
             case 'w':
-                options.withRating = true;
+                if (!ReadWithRating(optarg, options.withRating, options.withScale, error)) {
+                    return Parsed::kUsageError;
+                }
                 break;
             case 'S':
                 if (!ReadNumber(value.c_str(), 0, UINT64_MAX, number)) {
@@ -240,7 +254,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
             error = "--format file needs --output DIR";
             return Parsed::kUsageError;
         }
-        if (options.withRating) {
+        if (options.withRating || options.withScale) {
             error = "--with-rating is for the line format; a puzzle file holds only the grid";
             return Parsed::kUsageError;
         }
@@ -250,6 +264,7 @@ Parsed ParseOptions(int argc, char** argv, Options& options, std::string& error)
         return Parsed::kUsageError;
     }
     options.request.rate = options.withRating || options.stats;
+    options.request.rateScale = options.withScale;
     return Parsed::kRun;
 }
 

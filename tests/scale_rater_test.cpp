@@ -93,7 +93,8 @@ struct TechniqueCase {
 
 // 9 x 9 puzzles from the collections of ../shared/puzzles (see SOURCES.md there), each rated by
 // the reference rater, whose hardest step is the technique named: from kaggle3m-beginner,
-// -easy, -medium, -hard and -expert, 17clue, norvig-top95 and magictour-top1465.
+// -easy, -medium, -hard and -expert, 17clue (Swordfish, Jellyfish, BUG Type 2), norvig-top95
+// and magictour-top1465.
 const TechniqueCase kTechniques[] = {
     {"Hidden Single",
      "004000120900000000000070006780105049010049200030700500001800000890000070000000004",
@@ -130,6 +131,38 @@ const TechniqueCase kTechniques[] = {
     {"Hidden Triple",
      "400070100001904605000001000000700002002030000847006000014000806020000300600090000",
      "4.0/4.0/2.6"},
+    {"XY-Wing", "000000600057010300801002000008090012010000000400000860000020408000050070004309000",
+     "4.2/1.2/1.2"},
+    {"XYZ-Wing",
+     "500000400000080200030604501700000803406010000000000005000002004650800000307000000",
+     "4.4/1.2/1.2"},
+    {"Swordfish",
+     "000000000000001002034000050000000000000050340100006700000400100000830000200000006",
+     "3.8/1.2/1.2"},
+    {"Unique Rectangle Type 1",
+     "007400200000030904000080000000240009804007001000000000000901000100008650070050008",
+     "4.5/1.2/1.2"},
+    {"Unique Rectangle Type 2",
+     "000400006706000045430002000000901000060300008070004030007000800050010000100020700",
+     "4.5/1.2/1.2"},
+    {"Unique Rectangle Type 3",
+     "000018300000040008105000020060000804509080000008054901000002000900070000000093270",
+     "4.5/1.2/1.2"},
+    {"Unique Rectangle Type 4",
+     "005000003000070005090008600409020030010080200300000000001002000080609040000100060",
+     "4.5/1.2/1.2"},
+    {"Jellyfish",
+     "000000000000000012003045000000000000000056700180000009000003500020000000910200000",
+     "5.2/1.2/1.2"},
+    {"BUG Type 1",
+     "000000900000380500002690000700000010460800000001200090040070300005002000070000052",
+     "5.6/1.2/1.2"},
+    {"BUG Type 2",
+     "000000000000000012000034005000006300002000000007800000000100007060000400430200000",
+     "5.7/1.2/1.2"},
+    {"Aligned Pair Exclusion",
+     "306800000000005013000040000040002095002000104000000000503000072020400000000100009",
+     "6.2/1.2/1.2"},
 };
 
 class ScaleTechniques : public testing::TestWithParam<TechniqueCase> {};
@@ -162,6 +195,28 @@ TEST(ScaleRater, SaysWhenAPuzzleHasNoneOrSeveralSolutions) {
     Cells clash = CellsOfLine(kTechniques[0].puzzle);
     clash[0] = clash[2];  // the same number twice in the first row
     EXPECT_EQ(rater.Rate(clash.data(), rating, nullptr), rating::Outcome::kNone);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaleRater, UsesTheUniquenessTechniquesOnlyWithOneSolution) {
+    const ScaleRater rater(9, 3, 3);
+    for (const char* name : {"Unique Rectangle Type 1", "BUG Type 1"}) {
+        const auto* test =
+            std::find_if(std::begin(kTechniques), std::end(kTechniques),
+                         [&](const TechniqueCase& c) { return c.technique == std::string(name); });
+        const Cells puzzle = CellsOfLine(test->puzzle);
+        rating::Board board;
+        ASSERT_TRUE(rating::LoadBoard(board, rater.ShapeUnits(), puzzle.data()));
+        std::vector<Step> steps;
+        const ScaleRating rating = rater.RateBoard(board, false, &steps);
+        EXPECT_GT(rating.er, 62) << name;
+        EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const Step& step) {
+            return step.technique.starts_with("Unique") || step.technique.starts_with("BUG");
+        })) << name;
+    }
 }
 
 }  // namespace

@@ -39,6 +39,18 @@ bool FindXWing(const Position& position, int ceiling, Step& step);
 bool FindSwordfish(const Position& position, int ceiling, Step& step);
 bool FindJellyfish(const Position& position, int ceiling, Step& step);
 
+// 4.2 / 4.4: a pivot that sees two bivalue pincers, which share a number the pivot lacks (XY)
+// or holds as its third (XYZ): that number leaves the cells that see both pincers (and the
+// pivot).
+bool FindXYWing(const Position& position, int ceiling, Step& step);
+bool FindXYZWing(const Position& position, int ceiling, Step& step);
+// 4.5 - 4.7: unique rectangles of types 1 to 4, on puzzles with one solution.
+bool FindUniqueRectangle(const Position& position, int ceiling, Step& step);
+// 5.6 / 5.7: the bivalue universal grave, types 1 and 2, on puzzles with one solution.
+bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step);
+// 6.2: aligned pair exclusion.
+bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step);
+
 // The techniques above, lowest first.
 std::span<const Technique> TechniquesBelowChains();
 

@@ -68,6 +68,14 @@ Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Ste
     return Outcome::kRated;
 }
 
+ScaleRating ScaleRater::RateKnownProper(const int* puzzle) const {
+    Board board;
+    if (!fits_ || !LoadBoard(board, units_, puzzle)) {
+        return ScaleRating{kBeyondScale, kBeyondScale, kBeyondScale};
+    }
+    return RateBoard(board, true, nullptr);
+}
+
 ScaleRating ScaleRater::RateBoard(Board& board, bool oneSolution, std::vector<Step>* steps,
                                   int maxSteps) const {
     ScaleRating rating;

@@ -29,6 +29,9 @@ class ScaleRater {
     Outcome Rate(const int* puzzle, ScaleRating& rating, std::vector<Step>* steps,
                  int maxSteps = INT_MAX) const;
 
+    // Rates a puzzle the caller knows to have one solution, as Rate does, without counting.
+    [[nodiscard]] ScaleRating RateKnownProper(const int* puzzle) const;
+
     // Rates from `board` on, which it solves as far as the techniques go, taking at most
     // `maxSteps` steps. The uniqueness techniques are used only when `oneSolution`.
     ScaleRating RateBoard(Board& board, bool oneSolution, std::vector<Step>* steps,
