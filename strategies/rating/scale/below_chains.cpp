@@ -22,6 +22,7 @@ std::span<const Technique> TechniquesBelowChains() {
         Technique{42, FindXYWing},
         Technique{44, FindXYZWing},
         Technique{45, FindUniqueRectangle},
+        Technique{46, FindUniqueLoop},
         Technique{50, FindNakedQuad},
         Technique{52, FindJellyfish},
         Technique{54, FindHiddenQuad},

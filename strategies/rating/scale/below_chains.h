@@ -46,6 +46,8 @@ bool FindXYWing(const Position& position, int ceiling, Step& step);
 bool FindXYZWing(const Position& position, int ceiling, Step& step);
 // 4.5 - 4.7: unique rectangles of types 1 to 4, on puzzles with one solution.
 bool FindUniqueRectangle(const Position& position, int ceiling, Step& step);
+// 4.6 - 4.8: unique loops of 6 cells and more, types 1 to 4, on puzzles with one solution.
+bool FindUniqueLoop(const Position& position, int ceiling, Step& step);
 // 5.6 / 5.7: the bivalue universal grave, types 1 and 2, on puzzles with one solution.
 bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step);
 // 6.2: aligned pair exclusion.
