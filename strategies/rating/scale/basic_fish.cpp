@@ -21,7 +21,7 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
             const int cover = units.size - base;  // columns for rows, rows for columns
             Sets sets;
             for (int line = 0; line < units.size; ++line) {
-                const SlotSet places = PlacesIn(board, units, base + line, bit);
+                const SlotSet places = PlacesOf(position, base + line, number);
                 if (CountBits(places) >= 2 && CountBits(places) <= n) {
                     sets.Add(places, line);
                 }

@@ -53,6 +53,9 @@ bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step
 // 6.2: aligned pair exclusion.
 bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step);
 
+// The least rating of the uniqueness techniques, which need a puzzle with one solution.
+inline constexpr int kLowestUniqueness = 45;
+
 // The techniques above, lowest first.
 std::span<const Technique> TechniquesBelowChains();
 

@@ -1,31 +1,31 @@
 #include "strategies/rating/scale/direct.h"
 
-#include "strategies/rating/scale/places.h"
+#include <algorithm>
 
 namespace rating::scale {
 
-bool HiddenSingleAfter(const Board& board, const Units& units,
-                       const std::vector<Candidate>& eliminations, std::uint64_t among,
-                       Candidate& placement) {
-    for (const Candidate& removed : eliminations) {
-        const NumberSet bit = NumberBit(removed.number);
-        for (const int unit : units.cellUnits[removed.cell]) {
+bool HiddenSingleAfter(const Board& board, const Units& units, const std::uint8_t* removed,
+                       int count, int number, std::uint64_t among, Candidate& placement) {
+    const NumberSet bit = NumberBit(number);
+    const auto isRemoved = [&](int cell) {
+        return std::find(removed, removed + count, cell) != removed + count;
+    };
+    for (int i = 0; i < count; ++i) {
+        for (const int unit : units.cellUnits[removed[i]]) {
             if ((among >> unit & 1U) == 0) {
                 continue;
             }
-            SlotSet places = PlacesIn(board, units, unit, bit);
-            for (const Candidate& other : eliminations) {
-                if (other.number != removed.number) {
-                    continue;
-                }
-                for (int slot = 0; slot < units.size; ++slot) {
-                    if (units.unitCells[unit][slot] == other.cell) {
-                        places &= ~(SlotSet{1} << slot);
-                    }
+            int left = 0;
+            int last = -1;
+            for (int slot = 0; slot < units.size && left < 2; ++slot) {
+                const int cell = units.unitCells[unit][slot];
+                if ((board.candidates[cell] & bit) != 0 && !isRemoved(cell)) {
+                    ++left;
+                    last = cell;
                 }
             }
-            if (HasOneBit(places)) {
-                placement = {units.unitCells[unit][LowNumber(places) - 1], removed.number};
+            if (left == 1) {
+                placement = {last, number};
                 return true;
             }
         }

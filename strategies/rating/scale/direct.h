@@ -2,7 +2,7 @@
 // step is that placement.
 #pragma once
 
-#include <vector>
+#include <cstdint>
 
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/step.h"
@@ -10,11 +10,10 @@
 
 namespace rating::scale {
 
-// The hidden single that `eliminations`, once made, leave in a unit of `among` (bit u for unit
-// u) that holds an eliminated cell; false when they leave none.
-bool HiddenSingleAfter(const Board& board, const Units& units,
-                       const std::vector<Candidate>& eliminations, std::uint64_t among,
-                       Candidate& placement);
+// The hidden single that taking `number` from the `count` cells of `removed` leaves in a unit
+// of `among` (bit u for unit u) that holds one of them; false when it leaves none.
+bool HiddenSingleAfter(const Board& board, const Units& units, const std::uint8_t* removed,
+                       int count, int number, std::uint64_t among, Candidate& placement);
 
 // Bit u for each block u, or each row, or each column.
 std::uint64_t BlockUnits(const Units& units);

@@ -1,5 +1,4 @@
 #include "strategies/rating/scale/below_chains.h"
-#include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 namespace {
@@ -8,12 +7,22 @@ namespace {
 bool HiddenSingleIn(const Board& board, const Units& units, int first, int last, int rating,
                     Step& step) {
     for (int unit = first; unit < last; ++unit) {
-        for (NumberSet lacking = units.all & ~board.placed[unit]; lacking != 0;
-             lacking = ClearLowBit(lacking)) {
-            const SlotSet places = PlacesIn(board, units, unit, LowBit(lacking));
-            if (HasOneBit(places)) {
-                const int cell = units.unitCells[unit][LowNumber(places) - 1];
-                const int number = LowNumber(lacking);
+        const auto& cells = units.unitCells[unit];
+        NumberSet once = 0;
+        NumberSet twice = 0;
+        for (int slot = 0; slot < units.size; ++slot) {
+            const NumberSet candidates = board.candidates[cells[slot]];
+            twice |= once & candidates;
+            once |= candidates;
+        }
+        const NumberSet singles = once & ~twice;
+        if (singles == 0) {
+            continue;
+        }
+        const int number = LowNumber(singles);
+        for (int slot = 0; slot < units.size; ++slot) {
+            const int cell = cells[slot];
+            if ((board.candidates[cell] & LowBit(singles)) != 0) {
                 step = Step{rating, "Hidden Single", {cell}, {number}, {{cell, number}}, {}};
                 return true;
             }

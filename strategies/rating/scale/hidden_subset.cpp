@@ -1,6 +1,5 @@
 #include "strategies/rating/choose.h"
 #include "strategies/rating/scale/below_chains.h"
-#include "strategies/rating/scale/direct.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
@@ -20,40 +19,53 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
     for (int i = 0; i < 3 * units.size; ++i) {
         const int unit = (i + 2 * units.size) % (3 * units.size);
         const auto& cells = units.unitCells[unit];
+        if (units.size - CountBits(board.placed[unit]) <= n) {
+            continue;  // no other cell to take a candidate from
+        }
+        std::array<SlotSet, kMaxSize> own;
+        if (position.places == nullptr) {
+            PlacesOfNumbers(board, units, unit, own);
+        }
+        const auto& places = position.places != nullptr ? position.places->Of(unit) : own;
         Sets sets;
         for (NumberSet lacking = units.all & ~board.placed[unit]; lacking != 0;
              lacking = ClearLowBit(lacking)) {
-            const SlotSet places = PlacesIn(board, units, unit, LowBit(lacking));
-            if (CountBits(places) <= n) {
-                sets.Add(places, LowNumber(lacking) - 1);
+            const SlotSet held = places[LowNumber(lacking) - 1];
+            if (CountBits(held) <= n) {
+                sets.Add(held, LowNumber(lacking) - 1);
             }
         }
         const auto act = [&](std::uint32_t numbers, std::uint32_t slots) {
-            Step found{rating, "", {}, {}, {}, {}};
+            NumberSet removable = 0;
             for (SlotSet left = slots; left != 0; left = ClearLowBit(left)) {
-                const int cell = cells[LowNumber(left) - 1];
-                found.cells.push_back(cell);
-                for (NumberSet other = board.candidates[cell] & ~numbers; other != 0;
-                     other = ClearLowBit(other)) {
-                    found.eliminations.push_back({cell, LowNumber(other)});
-                }
+                removable |= board.candidates[cells[LowNumber(left) - 1]] & ~numbers;
             }
-            if (found.eliminations.empty()) {
+            Candidate placement;
+            bool placed = false;
+            // Direct: a number the subset's cells lose keeps one place in the unit.
+            for (NumberSet left = removable; direct && left != 0 && !placed;
+                 left = ClearLowBit(left)) {
+                const SlotSet rest = places[LowNumber(left) - 1] & ~slots;
+                placed = HasOneBit(rest);
+                placement = {cells[LowNumber(rest) - 1], LowNumber(left)};
+            }
+            if (removable == 0 || (direct && !placed)) {
                 return false;
             }
-            if (direct) {
-                Candidate placement;
-                if (!HiddenSingleAfter(board, units, found.eliminations, std::uint64_t{1} << unit,
-                                       placement)) {
-                    return false;
+            step = Step{rating, std::string(direct ? "Direct " : "") + kNames[n], {}, {}, {}, {}};
+            AppendNumbers(numbers, step.numbers);
+            for (SlotSet left = slots; left != 0; left = ClearLowBit(left)) {
+                const int cell = cells[LowNumber(left) - 1];
+                step.cells.push_back(cell);
+                for (NumberSet other = board.candidates[cell] & ~numbers; !direct && other != 0;
+                     other = ClearLowBit(other)) {
+                    step.eliminations.push_back({cell, LowNumber(other)});
                 }
-                found.placements.push_back(placement);
-                // The placement alone is the step: what else the eliminations would remove stays.
-                found.eliminations.clear();
             }
-            AppendNumbers(numbers, found.numbers);
-            found.technique = std::string(direct ? "Direct " : "") + kNames[n];
-            step = std::move(found);
+            if (direct) {
+                // The placement alone is the step: what else the eliminations would remove stays.
+                step.placements.push_back(placement);
+            }
             return true;
         };
         if (sets.count >= n && ChooseCovering(sets, n, act)) {

@@ -11,6 +11,9 @@ bool FindLastValue(const Position& position, int ceiling, Step& step) {
     // Blocks first, then rows and columns: the order the eye takes.
     for (int i = 0; i < 3 * units.size; ++i) {
         const int unit = (i + 2 * units.size) % (3 * units.size);
+        if (CountBits(board.placed[unit]) != units.size - 1) {
+            continue;
+        }
         int open = -1;
         int count = 0;
         for (int slot = 0; slot < units.size && count < 2; ++slot) {

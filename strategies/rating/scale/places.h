@@ -2,7 +2,10 @@
 // cells see each other.
 #pragma once
 
+#include <array>
+
 #include "strategies/rating/board.h"
+#include "strategies/rating/scale/technique.h"
 #include "strategies/rating/units.h"
 
 namespace rating::scale {
@@ -17,6 +20,48 @@ inline SlotSet PlacesIn(const Board& board, const Units& units, int unit, Number
         }
     }
     return places;
+}
+
+// The places of every number in `unit`: places[k] for the number k + 1.
+inline void PlacesOfNumbers(const Board& board, const Units& units, int unit,
+                            std::array<SlotSet, kMaxSize>& places) {
+    places.fill(0);
+    const auto& cells = units.unitCells[unit];
+    for (int slot = 0; slot < units.size; ++slot) {
+        for (NumberSet left = board.candidates[cells[slot]]; left != 0; left = ClearLowBit(left)) {
+            places[LowNumber(left) - 1] |= SlotSet{1} << slot;
+        }
+    }
+}
+
+// The places of every number in each unit of one board, each unit worked out when first asked
+// for: the techniques of one step share them. Reset before the board changes.
+class PlacesCache {
+  public:
+    PlacesCache(const Board& board, const Units& units) : board_(board), units_(units) {}
+
+    void Reset() { known_ = 0; }
+
+    const std::array<SlotSet, kMaxSize>& Of(int unit) const {
+        if ((known_ >> unit & 1U) == 0) {
+            PlacesOfNumbers(board_, units_, unit, places_[unit]);
+            known_ |= std::uint64_t{1} << unit;
+        }
+        return places_[unit];
+    }
+
+  private:
+    const Board& board_;
+    const Units& units_;
+    mutable std::uint64_t known_ = 0;
+    mutable std::array<std::array<SlotSet, kMaxSize>, kMaxUnits> places_;
+};
+
+// The places of `number` in `unit`, from the position's cache when it has one.
+inline SlotSet PlacesOf(const Position& position, int unit, int number) {
+    return position.places != nullptr
+               ? position.places->Of(unit)[number - 1]
+               : PlacesIn(position.board, position.units, unit, NumberBit(number));
 }
 
 // Two different cells sharing a row, a column or a block.

@@ -5,6 +5,7 @@
 
 #include "strategies/rating/scale/below_chains.h"
 #include "strategies/rating/scale/chain_techniques.h"
+#include "strategies/rating/scale/places.h"
 #include "strategies/search/count_completions.h"
 
 namespace rating::scale {
@@ -12,13 +13,14 @@ namespace {
 
 // The lowest-rated step any technique finds: techniques are tried by their least rating, and
 // once the best step found rates no more than the next technique's least, no later one can
-// better it (an earlier technique wins a tie).
-bool FindLowestStep(const Position& position, Step& best) {
+// better it (an earlier technique wins a tie). Techniques whose least rating is above `upTo`
+// are not tried.
+bool FindLowestStep(const Position& position, Step& best, int upTo = kBeyondScale) {
     bool found = false;
     for (const std::span<const Technique> list : {TechniquesBelowChains(), ChainTechniques()}) {
         for (const Technique& technique : list) {
-            if (found && best.rating <= technique.lowest) {
-                return true;
+            if ((found && best.rating <= technique.lowest) || technique.lowest > upTo) {
+                return found;
             }
             Step step;
             if (technique.find(position, found ? best.rating : kBeyondScale, step)) {
@@ -59,13 +61,20 @@ Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Ste
     }
     std::array<int, kMaxCells> cells{};
     std::copy_n(puzzle, units_.cells, cells.begin());
-    const long count =
-        search::CountCompletions(cells.data(), units_.size, units_.blockX, units_.blockY, 2);
-    if (count != 1) {
-        return count == 0 ? Outcome::kNone : Outcome::kMultiple;
+    // A whole rating counts the solutions only where the techniques that hold on any board
+    // stop below the uniqueness techniques: a puzzle they solve alone has one solution. A few
+    // steps say nothing of that, so those count first.
+    if (maxSteps != INT_MAX) {
+        const long count =
+            search::CountCompletions(cells.data(), units_.size, units_.blockX, units_.blockY, 2);
+        if (count != 1) {
+            return count == 0 ? Outcome::kNone : Outcome::kMultiple;
+        }
     }
-    rating = RateBoard(board, true, steps, maxSteps);
-    return Outcome::kRated;
+    Outcome outcome = Outcome::kRated;
+    rating = Run(board, maxSteps != INT_MAX, maxSteps == INT_MAX ? cells.data() : nullptr, steps,
+                 maxSteps, outcome);
+    return outcome;
 }
 
 ScaleRating ScaleRater::RateKnownProper(const int* puzzle) const {
@@ -78,15 +87,36 @@ ScaleRating ScaleRater::RateKnownProper(const int* puzzle) const {
 
 ScaleRating ScaleRater::RateBoard(Board& board, bool oneSolution, std::vector<Step>* steps,
                                   int maxSteps) const {
+    Outcome outcome = Outcome::kRated;
+    return Run(board, oneSolution, nullptr, steps, maxSteps, outcome);
+}
+
+ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted,
+                            std::vector<Step>* steps, int maxSteps, Outcome& outcome) const {
     ScaleRating rating;
     bool stepped = false;
     bool placed = false;
-    const Position position{board, units_, oneSolution};
+    PlacesCache places(board, units_);
     for (int taken = 0; board.open > 0 && taken < maxSteps; ++taken) {
         Step step;
+        places.Reset();
+        // Uncounted, the techniques up to the uniqueness ones tell whether these are needed.
+        bool found = FindLowestStep(Position{board, units_, oneSolution, &places}, step,
+                                    uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
+        if (uncounted != nullptr && (!found || step.rating > kLowestUniqueness)) {
+            const long count =
+                search::CountCompletions(uncounted, units_.size, units_.blockX, units_.blockY, 2);
+            if (count != 1) {
+                outcome = count == 0 ? Outcome::kNone : Outcome::kMultiple;
+                return ScaleRating{};
+            }
+            uncounted = nullptr;
+            oneSolution = true;
+            found = FindLowestStep(Position{board, units_, oneSolution, &places}, step);
+        }
         // Every step removes a candidate or places a number, so the loop ends; a step that
         // changed nothing would be a fault, and rates the board beyond the scale.
-        if (!FindLowestStep(position, step) || !ApplyStep(board, units_, step)) {
+        if (!found || !ApplyStep(board, units_, step)) {
             rating.er = kBeyondScale;
             break;
         }

@@ -38,6 +38,11 @@ class ScaleRater {
                           int maxSteps = INT_MAX) const;
 
   private:
+    // Rates as RateBoard does; `uncounted`, when given, is the puzzle whose solutions are counted
+    // once the uniqueness techniques are needed, and `outcome` says when it has not one.
+    ScaleRating Run(Board& board, bool oneSolution, const int* uncounted, std::vector<Step>* steps,
+                    int maxSteps, Outcome& outcome) const;
+
     Units units_;
     bool fits_;
 };
