@@ -74,6 +74,23 @@ TEST_P(ScaleRaterSoundness, EveryStepHoldsToTheSolution) {
     }
 }
 
+TEST_P(ScaleRaterSoundness, SaysNoneOrMultipleAsTheCountDoes) {
+    const GridShape shape = GetParam();
+    std::mt19937 random(9U + static_cast<unsigned>(shape.size * 10 + shape.x));
+    const ScaleRater rater(shape.size, shape.x, shape.y);
+    for (int i = 0; i < 20; ++i) {
+        Cells puzzle = RandomSolvedGrid(shape, random);
+        EmptyCells(puzzle, shape.size, 0.5 + 0.02 * i, false, random);
+        PlaceRandomCandidates(puzzle, shape.size, i % 4, random);
+        const long count = search::CountCompletions(puzzle.data(), shape.size, shape.x, shape.y, 2);
+        ScaleRating rating;
+        EXPECT_EQ(rater.Rate(puzzle.data(), rating, nullptr), count == 0 ? rating::Outcome::kNone
+                                                              : count == 1
+                                                                  ? rating::Outcome::kRated
+                                                                  : rating::Outcome::kMultiple);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShape, ScaleRaterSoundness, testing::ValuesIn(kGridShapes),
                          [](const auto& info) { return ShapeName(info.param); });
 

@@ -64,14 +64,10 @@ Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Ste
     // A whole rating counts the solutions only where the techniques that hold on any board
     // stop below the uniqueness techniques: a puzzle they solve alone has one solution. A few
     // steps say nothing of that, so those count first.
-    if (maxSteps != INT_MAX) {
-        const long count =
-            search::CountCompletions(cells.data(), units_.size, units_.blockX, units_.blockY, 2);
-        if (count != 1) {
-            return count == 0 ? Outcome::kNone : Outcome::kMultiple;
-        }
-    }
     Outcome outcome = Outcome::kRated;
+    if (maxSteps != INT_MAX && !OneSolution(cells.data(), outcome)) {
+        return outcome;
+    }
     rating = Run(board, maxSteps != INT_MAX, maxSteps == INT_MAX ? cells.data() : nullptr, steps,
                  maxSteps, outcome);
     return outcome;
@@ -91,6 +87,13 @@ ScaleRating ScaleRater::RateBoard(Board& board, bool oneSolution, std::vector<St
     return Run(board, oneSolution, nullptr, steps, maxSteps, outcome);
 }
 
+bool ScaleRater::OneSolution(const int* puzzle, Outcome& outcome) const {
+    const long count =
+        search::CountCompletions(puzzle, units_.size, units_.blockX, units_.blockY, 2);
+    outcome = count == 0 ? Outcome::kNone : count == 1 ? Outcome::kRated : Outcome::kMultiple;
+    return count == 1;
+}
+
 ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted,
                             std::vector<Step>* steps, int maxSteps, Outcome& outcome) const {
     ScaleRating rating;
@@ -104,10 +107,7 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
         bool found = FindLowestStep(Position{board, units_, oneSolution, &places}, step,
                                     uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
         if (uncounted != nullptr && (!found || step.rating > kLowestUniqueness)) {
-            const long count =
-                search::CountCompletions(uncounted, units_.size, units_.blockX, units_.blockY, 2);
-            if (count != 1) {
-                outcome = count == 0 ? Outcome::kNone : Outcome::kMultiple;
+            if (!OneSolution(uncounted, outcome)) {
                 return ScaleRating{};
             }
             uncounted = nullptr;
@@ -132,6 +132,10 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
         if (steps != nullptr) {
             steps->push_back(std::move(step));
         }
+    }
+    // Stopped short uncounted, by a step that changed nothing, the board still needs its count.
+    if (uncounted != nullptr && board.open > 0 && !OneSolution(uncounted, outcome)) {
+        return ScaleRating{};
     }
     rating.ed = stepped ? rating.ed : rating.er;
     rating.ep = placed ? rating.ep : rating.er;

@@ -43,6 +43,9 @@ class ScaleRater {
     ScaleRating Run(Board& board, bool oneSolution, const int* uncounted, std::vector<Step>* steps,
                     int maxSteps, Outcome& outcome) const;
 
+    // Whether the puzzle has one solution; `outcome` says what it has.
+    bool OneSolution(const int* puzzle, Outcome& outcome) const;
+
     Units units_;
     bool fits_;
 };
