@@ -22,6 +22,9 @@
 namespace batch {
 namespace {
 
+// Puzzles a batch holds with --explain.
+constexpr std::size_t kExplainedLines = 2;
+
 constexpr const char* kUsageHint = "Try 'sudoku-batch --help' for more information.\n";
 
 // Writes a batch's answers and messages, and keeps the totals.
@@ -77,9 +80,13 @@ int Run(const Options& options) {
         OrderedStream stream(
             options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
             [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
-        // --hint reads pencil-mark lines too, up to 4096 cell characters.
-        Feed feed(stream, options.mode == Mode::kHint ? kLongestPencilMarks + kKeptOfPuzzleLine
-                                                      : kKeptOfPuzzleLine);
+        // --hint reads pencil-mark lines too, up to 4096 cell characters; --explain writes a
+        // few kilobytes a puzzle, and batches of a few lines keep the memory of those in flight
+        // small.
+        Feed feed(stream,
+                  options.mode == Mode::kHint ? kLongestPencilMarks + kKeptOfPuzzleLine
+                                              : kKeptOfPuzzleLine,
+                  options.mode == Mode::kExplain ? kExplainedLines : Batch::kLines);
         for (const std::string& input : options.inputs) {
             if (stream.Failed()) {
                 break;

@@ -44,7 +44,7 @@ bool Feed::Finish() {
 
 void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number, bool crlf) {
     if (batch_ != nullptr &&
-        (batch_->Full() || batch_->text.size() + text.size() > kTextPerBatch)) {
+        (batch_->items.size() >= lines_ || batch_->text.size() + text.size() > kTextPerBatch)) {
         Submit();
     }
     Batch& batch = Current();

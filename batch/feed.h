@@ -15,9 +15,11 @@ inline constexpr std::size_t kKeptOfPuzzleLine = 512;
 
 class Feed {
   public:
-    // Keeps `kept` characters of each line: more where lines longer than a puzzle are read.
-    explicit Feed(OrderedStream& stream, std::size_t kept = kKeptOfPuzzleLine)
-        : stream_(stream), kept_(kept) {}
+    // Keeps `kept` characters of each line: more where lines longer than a puzzle are read;
+    // and `lines` lines a batch at most: fewer where each answer is long.
+    explicit Feed(OrderedStream& stream, std::size_t kept = kKeptOfPuzzleLine,
+                  std::size_t lines = Batch::kLines)
+        : stream_(stream), kept_(kept), lines_(lines) {}
 
     // Reads the input `name` ("-" for standard input) to its end. An input that cannot be opened
     // or read is answered "error" and reported.
@@ -37,6 +39,7 @@ class Feed {
 
     OrderedStream& stream_;
     std::size_t kept_;
+    std::size_t lines_;
     std::string label_;        // the input being read, as messages name it
     std::uint64_t input_ = 0;  // its number among the inputs
     Batch* batch_ = nullptr;
