@@ -7,8 +7,9 @@
 namespace batch {
 namespace {
 
-void AppendError(Batch& batch, const Item& item, const std::string& message) {
-    batch.output += "error\n";
+// With --json the answer is a JSON object as every other.
+void AppendError(Batch& batch, const Item& item, const std::string& message, bool json = false) {
+    batch.output += json ? "{\"result\":\"error\",\"steps\":[]}\n" : "error\n";
     batch.errors +=
         batch.inputs[item.input] + ":" + std::to_string(item.number) + ": " + message + "\n";
     ++batch.tally.errors;
@@ -36,7 +37,7 @@ void AnswerBatch(Batch& batch, const Options& options) {
                 if (OnScale(options.mode)) {
                     if (!AnswerLineOnScale(text, item.whole, options, batch.output, batch.tally,
                                            message)) {
-                        AppendError(batch, item, message);
+                        AppendError(batch, item, message, options.json);
                     }
                 } else if (one_line::ParseLine(text, item.whole, options.blocks, puzzle, message) ==
                            one_line::LineKind::kPuzzle) {

@@ -43,11 +43,12 @@ TEST(BatchScale, ExplainsEveryStepThenTheRating) {
 
 TEST(BatchScale, WritesOneJsonObjectAPuzzle) {
     const BatchRun run = RunBatch({"--hint", "--json", "--block", "3x2"},
-                                  kPuzzle + "\n000000000000000000000000000000000000\n");
+                                  kPuzzle + "\n000000000000000000000000000000000000\n123\n");
     EXPECT_EQ(run.out,
               "{\"result\":\"hint\",\"steps\":[{\"rating\":1.5,\"technique\":\"Hidden Single\","
               "\"cells\":[[6,1]],\"numbers\":[5],\"placements\":[[6,1,5]],\"eliminations\":[]}]}\n"
-              "{\"result\":\"multiple\",\"steps\":[]}\n");
+              "{\"result\":\"multiple\",\"steps\":[]}\n"
+              "{\"result\":\"error\",\"steps\":[]}\n");
     const BatchRun explained = RunBatch({"--explain", "--json", "--block", "3x2"}, kPuzzle + "\n");
     EXPECT_TRUE(explained.out.starts_with(
         "{\"result\":\"2.6/1.5/"
