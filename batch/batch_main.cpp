@@ -14,6 +14,7 @@
 #include "batch/input_bytes.h"
 #include "batch/options.h"
 #include "batch/ordered_stream.h"
+#include "batch/pencil_marks.h"
 #include "batch/report.h"
 #include "program/command_line.h"
 #include "program/end_on_signal.h"
@@ -21,6 +22,9 @@
 
 namespace batch {
 namespace {
+
+// Puzzles a batch holds with --explain.
+constexpr std::size_t kExplainedLines = 2;
 
 // Writes a batch's answers and messages, and keeps the totals.
 class Writer {
@@ -85,7 +89,13 @@ int Run(const Options& options) {
         OrderedStream stream(
             options.jobs, [&options](Batch& batch) { AnswerBatch(batch, options); },
             [&writer](Batch& batch, bool caughtUp) { return writer.Write(batch, caughtUp); });
-        Feed feed(stream);
+        // --hint reads pencil-mark lines too, up to 4096 cell characters; --explain writes a
+        // few kilobytes a puzzle, and batches of a few lines keep the memory of those in flight
+        // small.
+        Feed feed(stream,
+                  options.mode == Mode::kHint ? kLongestPencilMarks + kKeptOfPuzzleLine
+                                              : kKeptOfPuzzleLine,
+                  options.mode == Mode::kExplain ? kExplainedLines : Batch::kLines);
         if (options.shard.count > 1) {
             feed.SetShare(share);
         }

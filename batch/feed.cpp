@@ -12,9 +12,6 @@
 namespace batch {
 namespace {
 
-// A batch keeps this much of a line to be read as a puzzle: the cells of the largest one and
-// room for whitespace after them; what is longer is a wrong length whatever follows.
-constexpr std::size_t kKept = 512;
 // Copied lines longer than this go straight through rather than into a batch, and a batch holds
 // no more text than kTextPerBatch, so that batches stay small.
 constexpr std::size_t kLongCopy = 4096;
@@ -47,7 +44,7 @@ bool Feed::Finish() {
 
 void Feed::Add(ItemKind kind, std::string_view text, bool whole, std::uint64_t number, bool crlf) {
     if (batch_ != nullptr &&
-        (batch_->Full() || batch_->text.size() + text.size() > kTextPerBatch)) {
+        (batch_->items.size() >= lines_ || batch_->text.size() + text.size() > kTextPerBatch)) {
         Submit();
     }
     Batch& batch = Current();
@@ -130,13 +127,13 @@ void Feed::Read(const std::string& name) {
         }
         const bool copied = one_line::IsCopiedLine(line.text, line.whole);
         if (!copied && line.whole) {
-            const std::size_t kept = std::min(line.text.size(), kKept);
+            const std::size_t kept = std::min(line.text.size(), kept_);
             Add(ItemKind::kLine, line.text.substr(0, kept), kept == line.text.size(), number,
                 reader.EndedInCr());
         } else if (!copied) {
             // How the line ends is known only past its rest; a failure to read that shows at
             // the next line.
-            const std::string kept(line.text.substr(0, kKept));
+            const std::string kept(line.text.substr(0, kept_));
             reader.SkipRest();
             Add(ItemKind::kLine, kept, false, number, reader.EndedInCr());
         } else if (line.whole && line.text.size() <= kLongCopy) {

@@ -10,9 +10,17 @@
 
 namespace batch {
 
+// A batch keeps this much of a line to be read as a puzzle: the cells of the largest one and
+// room for whitespace after them; what is longer is a wrong length whatever follows.
+inline constexpr std::size_t kKeptOfPuzzleLine = 512;
+
 class Feed {
   public:
-    explicit Feed(OrderedStream& stream) : stream_(stream) {}
+    // Keeps `kept` characters of each line: more where lines longer than a puzzle are read;
+    // and `lines` lines a batch at most: fewer where each answer is long.
+    explicit Feed(OrderedStream& stream, std::size_t kept = kKeptOfPuzzleLine,
+                  std::size_t lines = Batch::kLines)
+        : stream_(stream), kept_(kept), lines_(lines) {}
 
     // Answers only the lines of `share`, which must outlive the feed, of the inputs read in the
     // order it was made for.
@@ -38,6 +46,8 @@ class Feed {
     [[nodiscard]] bool OutsideShare(std::uint64_t size) const;
 
     OrderedStream& stream_;
+    std::size_t kept_;
+    std::size_t lines_;
     std::string label_;        // the input being read, as messages name it
     std::uint64_t input_ = 0;  // its number among the inputs
     Batch* batch_ = nullptr;

@@ -3,10 +3,14 @@
 #include <climits>
 #include <cstdint>
 
+#include "batch/scale_options.h"
 #include "program/option_values.h"
 
 namespace batch {
 namespace {
+
+// Long-only, numbered past the scale's options.
+constexpr int kShardOption = kJsonOption + 1;
 
 // The shape for its size; a second one for the same size would silently win, so it is refused.
 // 9 x 9 and 16 x 16 have one shape each, which is taken but changes nothing.
@@ -45,6 +49,11 @@ const char* HelpText() {
            "  -k, --check         print unique, multiple or none\n"
            "  -r, --rate          print the rating of each proper puzzle: the hardest technique\n"
            "                      a person needs, then the steps of each; multiple or none\n"
+           "      --rate=se       print ER/EP/ED, the rating on the field's difficulty scale\n"
+           "      --explain       print every step of the solution on that scale, a line each,\n"
+           "                      then ER/EP/ED\n"
+           "      --hint          print the first step only; takes pencil-mark lines too\n"
+           "      --json          with --explain or --hint, one JSON object a puzzle\n"
            "  -l, --limit=N       with --count, count at most N solutions (default 2)\n"
            "  -b, --block=WxH     blocks W cells wide and H tall for 6x6 or 12x12 puzzles:\n"
            "                      3x2, 2x3, 6x1 or 1x6 for 6x6; 4x3, 3x4, 6x2, 2x6, 12x1 or\n"
@@ -71,6 +80,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
     bool checking = false;
     bool rating = false;
     bool limited = false;
+    ScaleOptions scale;
     std::vector<one_line::BlockShape> given;
     const auto flag = [](bool& set) {
         return [&set](const char* /*value*/, std::string& /*error*/) {
@@ -81,7 +91,12 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
     const std::vector<program::Option> table = {
         {"count", 'c', false, flag(counting)},
         {"check", 'k', false, flag(checking)},
-        {"rate", 'r', false, flag(rating)},
+        {"rate", 'r', true,
+         [&](const char* value, std::string& message) {
+             rating = true;
+             return ReadScaleRate(value, scale, message);
+         },
+         true},
         {"limit", 'l', true,
          [&](const char* value, std::string& message) {
              std::uint64_t number = 0;
@@ -103,7 +118,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              return program::ReadJobs(value, options.jobs, message);
          }},
         {"stats", 's', false, flag(options.stats)},
-        {"shard", program::kLongOnly, true,
+        {"shard", kShardOption, true,
          [&](const char* value, std::string& message) {
              if (ReadShard(value, options.shard)) {
                  return true;
@@ -112,13 +127,17 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
                        ", such as 2/8: '" + std::string(value) + "'";
              return false;
          }},
+        {"explain", kExplainOption, false, flag(scale.explain)},
+        {"hint", kHintOption, false, flag(scale.hint)},
+        {"json", kJsonOption, false, flag(scale.json)},
     };
     const program::Parsed parsed =
         program::ParseCommandLine(argc, argv, table, options.inputs, error);
     if (parsed != program::Parsed::kRun) {
         return parsed;
     }
-    if (static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
+    if (!scale.Any() &&
+        static_cast<int>(counting) + static_cast<int>(checking) + static_cast<int>(rating) > 1) {
         error = rating ? "--rate excludes --count and --check"
                        : "--count and --check exclude each other";
         return program::Parsed::kUsageError;
@@ -127,10 +146,14 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
         error = "--limit works only with --count";
         return program::Parsed::kUsageError;
     }
-    options.mode = counting   ? Mode::kCount
-                   : checking ? Mode::kCheck
-                   : rating   ? Mode::kRate
-                              : Mode::kSolve;
+    if (!CheckScaleOptions(scale, counting || checking, options, error)) {
+        return program::Parsed::kUsageError;
+    }
+    options.mode = options.mode != Mode::kSolve ? options.mode
+                   : counting                   ? Mode::kCount
+                   : checking                   ? Mode::kCheck
+                   : rating                     ? Mode::kRate
+                                                : Mode::kSolve;
     if (options.inputs.empty()) {
         options.inputs.emplace_back("-");
     }

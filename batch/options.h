@@ -10,7 +10,15 @@
 
 namespace batch {
 
-enum class Mode { kSolve, kCount, kCheck, kRate };
+enum class Mode {
+    kSolve,
+    kCount,
+    kCheck,
+    kRate,
+    kRateScale,  // --rate=se: ER/EP/ED on the field's scale
+    kExplain,    // --explain: every step of the scale's solution, then ER/EP/ED
+    kHint,       // --hint: the first step only
+};
 
 struct Options {
     Mode mode = Mode::kSolve;
@@ -19,6 +27,7 @@ struct Options {
     one_line::BlockShapes blocks;  // for 6 x 6 and 12 x 12 puzzles
     bool stats = false;
     Shard shard;                      // the share of the inputs to answer; 1/1 for all
+    bool json = false;                // --json: --explain and --hint as one JSON object a puzzle
     std::vector<std::string> inputs;  // in order; "-" is standard input
 };
 

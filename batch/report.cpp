@@ -41,6 +41,14 @@ std::string Duration(double seconds) {
 
 }  // namespace
 
+std::string ScaleBandsText(const Tally& total) {
+    std::string text;
+    for (int band = 0; band < kScaleBands; ++band) {
+        text += ", " + std::to_string(band) + ".x " + std::to_string(total.scaleBands[band]);
+    }
+    return text + ", beyond " + std::to_string(total.beyondScale);
+}
+
 std::string ProgressText(const Tally& total, double seconds, std::uint64_t bytesDone,
                          std::uint64_t totalBytes) {
     char rate[48];
@@ -89,6 +97,9 @@ std::string Summary(const Tally& total, Mode mode, long limit, double seconds) {
             text += std::string(", ") + rating::RungWord(static_cast<rating::Rung>(rung)) + " " +
                     std::to_string(total.ratings[rung]);
         }
+    }
+    if (mode == Mode::kRateScale || mode == Mode::kExplain) {
+        text += ScaleBandsText(total);
     }
     char figures[96];
     std::snprintf(figures, sizeof figures, ", seconds %.3f, puzzles per second %.0f", seconds,

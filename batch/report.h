@@ -37,7 +37,12 @@ class Progress {
 // "puzzles N, solved N, none N, errors N, seconds S, puzzles per second R" in the default mode;
 // with --check, and with --count from a limit of 2, "unique N, multiple N" in place of solved;
 // with --count --limit 1, which cannot tell one solution from more, "solvable N"; with --rate
-// also the proper puzzles of each rating after multiple ("singles N, hidden-singles N, ...").
+// also the proper puzzles of each rating after multiple ("singles N, hidden-singles N, ...");
+// with --rate=se and --explain those of each band of the scale (ScaleBandsText).
+// With --rate=se and --explain, after multiple: the proper puzzles of each whole number of the
+// scale and those beyond it, ", 0.x N, 1.x N, ..., 11.x N, beyond N".
+std::string ScaleBandsText(const Tally& total);
+
 std::string Summary(const Tally& total, Mode mode, long limit, double seconds);
 
 }  // namespace batch

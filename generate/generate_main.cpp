@@ -64,6 +64,18 @@ std::string Summary(std::uint64_t puzzles, std::uint64_t seed,
     return text + figures;
 }
 
+// The rating asked for, as the message of a puzzle given up on names it: the word, or the
+// range of the scale, or both.
+std::string AskedRating(const generation::Request& request) {
+    std::string text = request.rating ? rating::RungWord(*request.rating) : "";
+    if (request.scaleRange) {
+        text += std::string(text.empty() ? "" : " and ") +
+                rating::scale::TenthsText(request.scaleRange->low) + "-" +
+                rating::scale::TenthsText(request.scaleRange->high);
+    }
+    return text;
+}
+
 int Run(const Options& options) {
     static char buffer[1 << 16];
     if (isatty(STDOUT_FILENO) == 0) {
@@ -115,7 +127,7 @@ int Run(const Options& options) {
             if (!result.found) {
                 error = "gave up on puzzle " + std::to_string(written + 1) + ": none of the " +
                         std::to_string(request.tries) + " puzzles made for it was rated " +
-                        rating::RungWord(*request.rating);
+                        AskedRating(request);
                 break;
             }
             const int* puzzle = result.made.puzzle.data();
@@ -130,6 +142,9 @@ int Run(const Options& options) {
                 std::string line = one_line::LineOf(puzzle, request.size * request.size);
                 if (options.withRating) {
                     line += ' ' + rating::RatingText(result.made.rating);
+                }
+                if (options.withScale) {
+                    line += ' ' + rating::scale::ScaleRatingText(result.made.scale);
                 }
                 line += '\n';
                 std::fwrite(line.data(), 1, line.size(), stdout);

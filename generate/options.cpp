@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "generate/scale_options.h"
 #include "program/option_values.h"
 
 namespace generate {
@@ -33,8 +34,11 @@ const char* HelpText() {
            "                       gives up after the tries made for one\n"
            "  -t, --tries=N        with --rating, puzzles made for one at most, 1 to\n"
            "                       1000000000 (default 2000)\n"
+           "      --rating=LOW-HIGH  only puzzles whose ER on the field's difficulty scale is\n"
+           "                       from LOW to HIGH, such as 4.0-5.5\n"
            "  -w, --with-rating    append the rating to each line, after a space: the word,\n"
            "                       then the steps of each of the six techniques\n"
+           "      --with-rating=se  append ER/EP/ED, the rating on the field's scale\n"
            "  -S, --seed=S         the same seed and options make the same puzzles, whatever\n"
            "                       the jobs (default: a random seed, which --stats shows)\n"
            "  -j, --jobs=N         make puzzles with N threads, 1 to 1024 (default: one per CPU\n"
@@ -88,6 +92,14 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
          }},
         {"rating", 'r', true,
          [&](const char* value, std::string& message) {
+             if (IsScaleRange(value)) {
+                 generation::Request::ScaleRange range;
+                 if (!ReadScaleRange(value, range, message)) {
+                     return false;
+                 }
+                 options.request.scaleRange = range;
+                 return true;
+             }
              const auto rung = rating::RungOfWord(value);
              if (!rung) {
                  message =
@@ -109,11 +121,11 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              triesGiven = true;
              return true;
          }},
-        {"with-rating", 'w', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.withRating = true;
-             return true;
-         }},
+        {"with-rating", 'w', true,
+         [&](const char* value, std::string& message) {
+             return ReadWithRating(value, options.withRating, options.withScale, message);
+         },
+         true},
         {"seed", 'S', true,
          [&](const char* value, std::string& message) {
              options.seedGiven = true;
@@ -169,7 +181,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
             return program::Parsed::kUsageError;
         }
     }
-    if (triesGiven && !options.request.rating) {
+    if (triesGiven && !options.request.rating && !options.request.scaleRange) {
         error = "--tries works only with --rating";
         return program::Parsed::kUsageError;
     }
@@ -191,7 +203,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
             error = "--format file needs --output DIR";
             return program::Parsed::kUsageError;
         }
-        if (options.withRating) {
+        if (options.withRating || options.withScale) {
             error = "--with-rating is for the line format; a puzzle file holds only the grid";
             return program::Parsed::kUsageError;
         }
@@ -206,6 +218,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
         return program::Parsed::kUsageError;
     }
     options.request.rate = options.withRating || options.stats;
+    options.request.rateScale = options.withScale;
     return program::Parsed::kRun;
 }
 

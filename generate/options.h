@@ -16,6 +16,7 @@ struct Options {
     std::uint64_t count = 1;
     generation::Request request;
     bool withRating = false;
+    bool withScale = false;  // --with-rating=se: ER/EP/ED after each line
     std::uint64_t seed = 0;
     bool seedGiven = false;
     int jobs = 0;

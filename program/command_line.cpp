@@ -28,10 +28,12 @@ Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& option
     for (const Option& own : options) {
         if (own.letter < kLongOnly) {
             letters += static_cast<char>(own.letter);
-            letters += own.takesValue ? ":" : "";
+            letters += !own.takesValue ? "" : own.valueOptional ? "::" : ":";
         }
-        longOptions.push_back(
-            {own.name, own.takesValue ? required_argument : no_argument, nullptr, own.letter});
+        const int argument = !own.takesValue     ? no_argument
+                             : own.valueOptional ? optional_argument
+                                                 : required_argument;
+        longOptions.push_back({own.name, argument, nullptr, own.letter});
     }
     letters += "hV";
     longOptions.push_back({"help", no_argument, nullptr, 'h'});

@@ -22,6 +22,7 @@ struct Option {
     int letter;
     bool takesValue;
     std::function<bool(const char* value, std::string& error)> take;
+    bool valueOptional = false;  // `--name=value` or `--name` alone, which gives `take` null
 };
 
 // Parses `argv` against `options`, -h/--help and -V/--version; the arguments that are no options

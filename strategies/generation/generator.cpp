@@ -164,7 +164,8 @@ void MakeMinimal(const Request& request, const Orbits& orbits, Random& random, i
 Generator::Generator(const Request& request)
     : request_(request),
       orbits_(OrbitsOf(request.symmetry, request.size)),
-      rater_(request.size, request.blockX, request.blockY) {}
+      rater_(request.size, request.blockX, request.blockY),
+      scaleRater_(request.size, request.blockX, request.blockY) {}
 
 bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made,
                      const std::function<bool()>& stop) const {
@@ -176,7 +177,13 @@ bool Generator::Make(std::uint64_t seed, std::uint64_t index, Made& made,
         if (made.rated) {
             rater_.RateWithSolution(made.puzzle.data(), made.solution.data(), made.rating);
         }
-        if (!request_.rating.has_value() || made.rating.hardest == *request_.rating) {
+        const auto& range = request_.scaleRange;
+        made.scaleRated = request_.rateScale || range.has_value();
+        if (made.scaleRated) {
+            made.scale = scaleRater_.RateKnownProper(made.puzzle.data());
+        }
+        if ((!request_.rating.has_value() || made.rating.hardest == *request_.rating) &&
+            (!range.has_value() || (made.scale.er >= range->low && made.scale.er <= range->high))) {
             return true;
         }
         if (tries >= request_.tries || (stop && stop())) {

@@ -11,6 +11,7 @@
 #include "strategies/generation/random.h"
 #include "strategies/generation/symmetry.h"
 #include "strategies/rating/rater.h"
+#include "strategies/rating/scale/scale_rater.h"
 
 namespace generation {
 
@@ -26,6 +27,13 @@ struct Request {
     std::optional<rating::Rung> rating;  // only puzzles of this rating
     bool rate = false;                   // rate every puzzle, asked for a rating or not
     int tries = kRatingTries;            // puzzles made for one with the rating, at most
+    // Only puzzles whose ER on the field's scale is from `low` to `high` tenths.
+    struct ScaleRange {
+        int low = 0;
+        int high = 0;
+    };
+    std::optional<ScaleRange> scaleRange;
+    bool rateScale = false;  // rate every puzzle on the scale, asked for a range or not
 };
 
 struct Made {
@@ -33,6 +41,8 @@ struct Made {
     std::array<int, kMaxCells> solution{};
     rating::Rating rating;
     bool rated = false;
+    rating::scale::ScaleRating scale;  // when scaleRated
+    bool scaleRated = false;
     int tries = 0;  // puzzles made to find this one
 };
 
@@ -58,6 +68,7 @@ class Generator {
     Request request_;
     Orbits orbits_;
     rating::Rater rater_;
+    rating::scale::ScaleRater scaleRater_;
 };
 
 }  // namespace generation

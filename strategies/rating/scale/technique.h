@@ -9,12 +9,17 @@
 
 namespace rating::scale {
 
+class PlacesCache;  // places.h
+
 // What a technique looks at. The uniqueness techniques (unique rectangles and loops, the
 // bivalue universal grave) may find a step only when `oneSolution` holds.
 struct Position {
     const Board& board;
     const Units& units;
     bool oneSolution = false;
+    // When given, where each number can go in each unit, worked out once a step for all the
+    // techniques that ask (PlacesOf in places.h).
+    const PlacesCache* places = nullptr;
 };
 
 // Fills `step` with the technique's lowest-rated step on the board whose rating is below

@@ -1,0 +1,153 @@
+#include "batch/scale_answer.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "batch/explain_text.h"
+#include "strategies/rating/scale/count_board.h"
+#include "strategies/rating/scale/scale_rater.h"
+
+namespace batch {
+namespace {
+
+using rating::Outcome;
+using rating::scale::ScaleRater;
+using rating::scale::ScaleRating;
+using rating::scale::Step;
+
+// The rater of the shape, kept by each thread for the next puzzle of that shape.
+const ScaleRater& RaterFor(int size, int blockX, int blockY) {
+    thread_local std::optional<ScaleRater> rater;
+    thread_local int keptSize = 0;
+    thread_local int keptBlockX = 0;
+    if (!rater.has_value() || keptSize != size || keptBlockX != blockX) {
+        rater.emplace(size, blockX, blockY);
+        keptSize = size;
+        keptBlockX = blockX;
+    }
+    return *rater;
+}
+
+// "multiple" or "none", or for JSON {"result":"multiple","steps":[]}.
+void AppendUnrated(Outcome outcome, const Options& options, std::string& out, Tally& tally) {
+    const std::string word = outcome == Outcome::kMultiple ? "multiple" : "none";
+    ++(outcome == Outcome::kMultiple ? tally.multiple : tally.none);
+    if (options.json) {
+        AppendJson(word, nullptr, {}, 0, out);
+    } else {
+        out += word + "\n";
+    }
+}
+
+void AppendHint(const std::vector<Step>& steps, bool solved, int size, const Options& options,
+                std::string& out) {
+    const std::string result = !steps.empty() ? "hint" : solved ? "solved" : "beyond";
+    if (options.json) {
+        AppendJson(result, nullptr, steps, size, out);
+    } else if (!steps.empty()) {
+        AppendStepLine(steps.front(), size, out);
+    } else {
+        out += result + "\n";
+    }
+}
+
+}  // namespace
+
+void AnswerOnScale(const one_line::Puzzle& puzzle, const Options& options, std::string& out,
+                   Tally& tally) {
+    ++tally.puzzles;
+    std::array<int, kMaxCells> cells{};
+    const std::ptrdiff_t count = std::ptrdiff_t{puzzle.size} * puzzle.size;
+    std::copy_n(puzzle.cells.begin(), count, cells.begin());
+    const bool hint = options.mode == Mode::kHint;
+    const bool explained = hint || options.mode == Mode::kExplain;
+    std::vector<Step> steps;
+    ScaleRating rating;
+    const ScaleRater& rater = RaterFor(puzzle.size, puzzle.blockX, puzzle.blockY);
+    const Outcome outcome =
+        rater.Rate(cells.data(), rating, explained ? &steps : nullptr, hint ? 1 : INT_MAX);
+    if (outcome != Outcome::kRated) {
+        tally.solved += outcome == Outcome::kMultiple ? 1 : 0;
+        AppendUnrated(outcome, options, out, tally);
+        return;
+    }
+    ++tally.solved;
+    if (hint) {
+        const bool solved = std::none_of(cells.begin(), cells.begin() + count,
+                                         [](int value) { return value == 0; });
+        AppendHint(steps, solved, puzzle.size, options, out);
+        return;
+    }
+    ++(rating.Beyond() ? tally.beyondScale : tally.scaleBands[std::min(rating.er / 10, 11)]);
+    const std::string text = rating::scale::ScaleRatingText(rating);
+    if (options.json) {
+        AppendJson(text, &rating, steps, puzzle.size, out);
+        return;
+    }
+    for (const Step& step : steps) {
+        AppendStepLine(step, puzzle.size, out);
+    }
+    out += text + "\n";
+}
+
+bool HintPencilMarks(const PencilMarks& marks, const Options& options, std::string& out,
+                     Tally& tally) {
+    const ScaleRater& rater = RaterFor(marks.size, marks.blockX, marks.blockY);
+    rating::Board board;
+    LoadPencilMarks(marks, rater.ShapeUnits(), board);
+    const long count = rating::scale::CountBoardSolutions(board, rater.ShapeUnits(), 2);
+    if (count < 0) {
+        return false;
+    }
+    ++tally.puzzles;
+    if (count != 1) {
+        tally.solved += count == 2 ? 1 : 0;
+        AppendUnrated(count == 2 ? Outcome::kMultiple : Outcome::kNone, options, out, tally);
+        return true;
+    }
+    ++tally.solved;
+    std::vector<Step> steps;
+    const bool solved = board.open == 0;
+    rater.RateBoard(board, true, &steps, 1);
+    AppendHint(steps, solved, marks.size, options, out);
+    return true;
+}
+
+}  // namespace batch
+
+namespace batch {
+
+bool AnswerLineOnScale(std::string_view line, bool whole, const Options& options, std::string& out,
+                       Tally& tally, std::string& message) {
+    if (options.mode == Mode::kHint && whole) {
+        PencilMarks marks;
+        const PencilRead read = ReadPencilMarks(line, options.blocks, marks, message);
+        if (read == PencilRead::kMalformed) {
+            return false;
+        }
+        if (read == PencilRead::kRead) {
+            if (!HintPencilMarks(marks, options, out, tally)) {
+                message =
+                    "too many ways to fill these pencil marks to tell whether one is the "
+                    "only one";
+                return false;
+            }
+            return true;
+        }
+    }
+    one_line::Puzzle puzzle;
+    if (one_line::ParseLine(line, whole, options.blocks, puzzle, message) !=
+        one_line::LineKind::kPuzzle) {
+        if (options.mode == Mode::kHint && message.starts_with("wrong length: ") &&
+            message.find("over") == std::string::npos) {
+            message = PencilWrongLength(CellsLength(line));
+        }
+        return false;
+    }
+    AnswerOnScale(puzzle, options, out, tally);
+    return true;
+}
+
+}  // namespace batch

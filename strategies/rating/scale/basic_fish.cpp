@@ -1,0 +1,70 @@
+#include "strategies/rating/choose.h"
+#include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/places.h"
+
+namespace rating::scale {
+namespace {
+
+const char* const kNames[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
+
+// The first fish of `n` base lines, number by number, rows as base lines before columns, that
+// removes a candidate.
+bool FindFish(const Position& position, int n, int rating, int ceiling, Step& step) {
+    if (ceiling <= rating) {
+        return false;
+    }
+    const Board& board = position.board;
+    const Units& units = position.units;
+    for (int number = 1; number <= units.size; ++number) {
+        const NumberSet bit = NumberBit(number);
+        for (const int base : {0, units.size}) {
+            const int cover = units.size - base;  // columns for rows, rows for columns
+            Sets sets;
+            for (int line = 0; line < units.size; ++line) {
+                const SlotSet places = PlacesOf(position, base + line, number);
+                if (CountBits(places) >= 2 && CountBits(places) <= n) {
+                    sets.Add(places, line);
+                }
+            }
+            const auto act = [&](std::uint32_t lines, std::uint32_t covers) {
+                Step found{rating, kNames[n], {}, {number}, {}, {}};
+                for (SlotSet left = covers; left != 0; left = ClearLowBit(left)) {
+                    const auto& cells = units.unitCells[cover + LowNumber(left) - 1];
+                    for (int slot = 0; slot < units.size; ++slot) {
+                        if ((board.candidates[cells[slot]] & bit) == 0) {
+                            continue;
+                        }
+                        if ((lines >> slot & 1U) != 0) {
+                            found.cells.push_back(cells[slot]);
+                        } else {
+                            found.eliminations.push_back({cells[slot], number});
+                        }
+                    }
+                }
+                if (found.eliminations.empty()) {
+                    return false;
+                }
+                step = std::move(found);
+                return true;
+            };
+            if (sets.count >= n && ChooseCovering(sets, n, act)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FindXWing(const Position& position, int ceiling, Step& step) {
+    return FindFish(position, 2, 32, ceiling, step);
+}
+bool FindSwordfish(const Position& position, int ceiling, Step& step) {
+    return FindFish(position, 3, 38, ceiling, step);
+}
+bool FindJellyfish(const Position& position, int ceiling, Step& step) {
+    return FindFish(position, 4, 52, ceiling, step);
+}
+
+}  // namespace rating::scale

@@ -1,0 +1,23 @@
+// The direct form of a technique: its eliminations leave a number one place in a unit, and the
+// step is that placement.
+#pragma once
+
+#include <cstdint>
+
+#include "strategies/rating/board.h"
+#include "strategies/rating/scale/step.h"
+#include "strategies/rating/units.h"
+
+namespace rating::scale {
+
+// The hidden single that taking `number` from the `count` cells of `removed` leaves in a unit
+// of `among` (bit u for unit u) that holds one of them; false when it leaves none.
+bool HiddenSingleAfter(const Board& board, const Units& units, const std::uint8_t* removed,
+                       int count, int number, std::uint64_t among, Candidate& placement);
+
+// Bit u for each block u, or each row, or each column.
+std::uint64_t BlockUnits(const Units& units);
+std::uint64_t RowUnits(const Units& units);
+std::uint64_t ColumnUnits(const Units& units);
+
+}  // namespace rating::scale

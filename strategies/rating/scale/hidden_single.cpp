@@ -1,0 +1,45 @@
+#include "strategies/rating/scale/below_chains.h"
+
+namespace rating::scale {
+namespace {
+
+// The first hidden single in units first .. last - 1.
+bool HiddenSingleIn(const Board& board, const Units& units, int first, int last, int rating,
+                    Step& step) {
+    for (int unit = first; unit < last; ++unit) {
+        const auto& cells = units.unitCells[unit];
+        NumberSet once = 0;
+        NumberSet twice = 0;
+        for (int slot = 0; slot < units.size; ++slot) {
+            const NumberSet candidates = board.candidates[cells[slot]];
+            twice |= once & candidates;
+            once |= candidates;
+        }
+        const NumberSet singles = once & ~twice;
+        if (singles == 0) {
+            continue;
+        }
+        const int number = LowNumber(singles);
+        for (int slot = 0; slot < units.size; ++slot) {
+            const int cell = cells[slot];
+            if ((board.candidates[cell] & LowBit(singles)) != 0) {
+                step = Step{rating, "Hidden Single", {cell}, {number}, {{cell, number}}, {}};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FindHiddenSingle(const Position& position, int ceiling, Step& step) {
+    const Units& units = position.units;
+    if (ceiling > 12 &&
+        HiddenSingleIn(position.board, units, 2 * units.size, 3 * units.size, 12, step)) {
+        return true;
+    }
+    return ceiling > 15 && HiddenSingleIn(position.board, units, 0, 2 * units.size, 15, step);
+}
+
+}  // namespace rating::scale

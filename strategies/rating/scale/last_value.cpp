@@ -1,0 +1,37 @@
+#include "strategies/rating/scale/below_chains.h"
+
+namespace rating::scale {
+
+bool FindLastValue(const Position& position, int ceiling, Step& step) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    if (ceiling <= 10) {
+        return false;
+    }
+    // Blocks first, then rows and columns: the order the eye takes.
+    for (int i = 0; i < 3 * units.size; ++i) {
+        const int unit = (i + 2 * units.size) % (3 * units.size);
+        if (CountBits(board.placed[unit]) != units.size - 1) {
+            continue;
+        }
+        int open = -1;
+        int count = 0;
+        for (int slot = 0; slot < units.size && count < 2; ++slot) {
+            const int cell = units.unitCells[unit][slot];
+            if (board.value[cell] == 0) {
+                open = cell;
+                ++count;
+            }
+        }
+        const NumberSet lacking = units.all & ~board.placed[unit];
+        if (count != 1 || !HasOneBit(lacking) || (board.candidates[open] & lacking) == 0) {
+            continue;
+        }
+        const int number = LowNumber(lacking);
+        step = Step{10, "Last Value", {open}, {number}, {{open, number}}, {}};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace rating::scale

@@ -1,0 +1,66 @@
+#include "strategies/rating/choose.h"
+#include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/places.h"
+
+namespace rating::scale {
+namespace {
+
+const char* const kNames[] = {"", "", "Naked Pair", "Naked Triple", "Naked Quad"};
+
+// The first naked subset of `n` cells, unit by unit (blocks first), that removes a candidate.
+bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, Step& step) {
+    if (ceiling <= rating) {
+        return false;
+    }
+    const Board& board = position.board;
+    const Units& units = position.units;
+    for (int i = 0; i < 3 * units.size; ++i) {
+        const int unit = (i + 2 * units.size) % (3 * units.size);
+        const auto& cells = units.unitCells[unit];
+        Sets sets;
+        for (int slot = 0; slot < units.size; ++slot) {
+            const NumberSet candidates = board.candidates[cells[slot]];
+            if (candidates != 0 && CountBits(candidates) <= n) {
+                sets.Add(candidates, slot);
+            }
+        }
+        const auto act = [&](std::uint32_t slots, std::uint32_t numbers) {
+            Step found{rating, kNames[n], {}, {}, {}, {}};
+            for (int slot = 0; slot < units.size; ++slot) {
+                const int cell = cells[slot];
+                if ((slots >> slot & 1U) != 0) {
+                    found.cells.push_back(cell);
+                    continue;
+                }
+                for (NumberSet common = board.candidates[cell] & numbers; common != 0;
+                     common = ClearLowBit(common)) {
+                    found.eliminations.push_back({cell, LowNumber(common)});
+                }
+            }
+            if (found.eliminations.empty()) {
+                return false;
+            }
+            AppendNumbers(numbers, found.numbers);
+            step = std::move(found);
+            return true;
+        };
+        if (sets.count >= n && ChooseCovering(sets, n, act)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FindNakedPair(const Position& position, int ceiling, Step& step) {
+    return FindNakedSubset(position, 2, 30, ceiling, step);
+}
+bool FindNakedTriple(const Position& position, int ceiling, Step& step) {
+    return FindNakedSubset(position, 3, 36, ceiling, step);
+}
+bool FindNakedQuad(const Position& position, int ceiling, Step& step) {
+    return FindNakedSubset(position, 4, 50, ceiling, step);
+}
+
+}  // namespace rating::scale

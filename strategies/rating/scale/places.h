@@ -1,0 +1,80 @@
+// What the techniques below chains ask of a board: where a number can go in a unit, and which
+// cells see each other.
+#pragma once
+
+#include <array>
+
+#include "strategies/rating/board.h"
+#include "strategies/rating/scale/technique.h"
+#include "strategies/rating/units.h"
+
+namespace rating::scale {
+
+// The slots of `unit` whose cells still have `number` as a candidate.
+inline SlotSet PlacesIn(const Board& board, const Units& units, int unit, NumberSet number) {
+    SlotSet places = 0;
+    const auto& cells = units.unitCells[unit];
+    for (int slot = 0; slot < units.size; ++slot) {
+        if ((board.candidates[cells[slot]] & number) != 0) {
+            places |= SlotSet{1} << slot;
+        }
+    }
+    return places;
+}
+
+// The places of every number in `unit`: places[k] for the number k + 1.
+inline void PlacesOfNumbers(const Board& board, const Units& units, int unit,
+                            std::array<SlotSet, kMaxSize>& places) {
+    places.fill(0);
+    const auto& cells = units.unitCells[unit];
+    for (int slot = 0; slot < units.size; ++slot) {
+        for (NumberSet left = board.candidates[cells[slot]]; left != 0; left = ClearLowBit(left)) {
+            places[LowNumber(left) - 1] |= SlotSet{1} << slot;
+        }
+    }
+}
+
+// The places of every number in each unit of one board, each unit worked out when first asked
+// for: the techniques of one step share them. Reset before the board changes.
+class PlacesCache {
+  public:
+    PlacesCache(const Board& board, const Units& units) : board_(board), units_(units) {}
+
+    void Reset() { known_ = 0; }
+
+    const std::array<SlotSet, kMaxSize>& Of(int unit) const {
+        if ((known_ >> unit & 1U) == 0) {
+            PlacesOfNumbers(board_, units_, unit, places_[unit]);
+            known_ |= std::uint64_t{1} << unit;
+        }
+        return places_[unit];
+    }
+
+  private:
+    const Board& board_;
+    const Units& units_;
+    mutable std::uint64_t known_ = 0;
+    mutable std::array<std::array<SlotSet, kMaxSize>, kMaxUnits> places_;
+};
+
+// The places of `number` in `unit`, from the position's cache when it has one.
+inline SlotSet PlacesOf(const Position& position, int unit, int number) {
+    return position.places != nullptr
+               ? position.places->Of(unit)[number - 1]
+               : PlacesIn(position.board, position.units, unit, NumberBit(number));
+}
+
+// Two different cells sharing a row, a column or a block.
+inline bool Sees(const Units& units, int a, int b) {
+    return a != b && (units.unitBits[a] & units.unitBits[b]) != 0;
+}
+
+// The numbers of a set, lowest first, appended to `numbers`.
+template <class Numbers>
+void AppendNumbers(NumberSet set, Numbers& numbers) {
+    for (; set != 0; set = ClearLowBit(set)) {
+        numbers.push_back(LowNumber(set));
+    }
+}
+
+}  // namespace rating::scale
