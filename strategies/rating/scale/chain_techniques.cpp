@@ -1,11 +1,21 @@
 #include "strategies/rating/scale/chain_techniques.h"
 
-namespace rating::scale {
+#include <array>
 
-// No chain technique is listed yet: a board that the techniques below chains leave unsolved is
-// rated beyond the scale.
+#include "strategies/rating/scale/chains/chain_finders.h"
+
+namespace rating::scale {
+namespace {
+
+constexpr std::array kChainTechniques = {
+    Technique{65, chains::FindCycle},
+    Technique{66, chains::FindForcingChain},
+};
+
+}  // namespace
+
 std::span<const Technique> ChainTechniques() {
-    return {};
+    return kChainTechniques;
 }
 
 }  // namespace rating::scale

@@ -1,0 +1,211 @@
+// The chain techniques of the scale rater: on real puzzles brought to where the techniques below
+// chains stop, each finds the step the reference rater takes there, rated as it rates it; on
+// random puzzles of every shape, every step they find keeps the puzzle's solution.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "random_grids.h"
+#include "strategies/rating/scale/chain_techniques.h"
+#include "strategies/rating/scale/chains/chain_finders.h"
+#include "strategies/rating/techniques.h"
+#include "strategies/search/smallest_completion.h"
+
+namespace {
+
+using rating::Board;
+using rating::Units;
+using rating::scale::Candidate;
+using rating::scale::Finder;
+using rating::scale::Position;
+using rating::scale::Step;
+
+// Singles, locked candidates, subsets and fish, as long as any of them makes progress; false
+// when the board ran into a contradiction.
+bool AdvanceBelowChains(Board& board, const Units& units) {
+    rating::Unseen unseen(units);
+    for (;;) {
+        rating::Single single;
+        rating::Found found = rating::FindNakedSingle(board, single);
+        if (found == rating::Found::kNothing) {
+            unseen.Note(board);
+            found = rating::FindHiddenSingle(board, units, unseen, single);
+        }
+        if (found == rating::Found::kContradiction) {
+            return false;
+        }
+        if (found == rating::Found::kProgress) {
+            rating::Place(board, units, single.cell, single.number);
+        } else if (!rating::ApplyLockedCandidates(board, units, unseen) &&
+                   !rating::ApplySubsets(board, units, unseen) &&
+                   !rating::ApplyFish(board, units, unseen)) {
+            return !board.emptied;
+        }
+    }
+}
+
+// A candidate as the reference rater writes it, as in "r4c2.5 off".
+std::string Text(const Units& units, Candidate candidate, bool on) {
+    return "r" + std::to_string(candidate.cell / units.size + 1) + "c" +
+           std::to_string(candidate.cell % units.size + 1) + "." +
+           std::to_string(candidate.number) + (on ? " on" : " off");
+}
+
+// Every placement is the solution's number, and no elimination takes it.
+void ExpectKeeps(const Step& step, const Cells& solution, const Units& units) {
+    ASSERT_FALSE(step.placements.empty() && step.eliminations.empty()) << step.technique;
+    for (const Candidate& placed : step.placements) {
+        EXPECT_EQ(solution[placed.cell], placed.number)
+            << step.technique << " places " << Text(units, placed, true);
+    }
+    for (const Candidate& gone : step.eliminations) {
+        EXPECT_NE(solution[gone.cell], gone.number)
+            << step.technique << " takes " << Text(units, gone, false);
+    }
+}
+
+void Apply(const Step& step, Board& board, const Units& units) {
+    for (const Candidate& placed : step.placements) {
+        rating::Place(board, units, placed.cell, placed.number);
+    }
+    for (const Candidate& gone : step.eliminations) {
+        rating::Remove(board, units, gone.cell, NumberBit(gone.number));
+    }
+}
+
+Cells CellsOfLine(const std::string& line) {
+    Cells cells{};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        cells[i] = line[i] - '0';
+    }
+    return cells;
+}
+
+struct ChainCase {
+    const char* name;
+    const char* puzzle;
+    Finder find;
+    int rating;
+    const char* technique;
+    const char* target;  // the first candidate the step settles, as the reference writes it
+};
+
+// From 9x9-magictour-top1465 in ../shared/puzzles, by line: the reference rater's first step
+// of 6.5 or more, taken where singles, locked candidates, subsets and fish stop.
+const ChainCase kChainCases[] = {
+    {"TurbotFish1",
+     "400030000000600800000000001000050090080000600070200000000102700503000040900000000",
+     rating::scale::chains::FindForcingChain, 66, "Turbot Fish", "r5c9.4 off"},
+    {"ForcingXChain94",
+     "040700060003900000000000057000000030200080000019000570600040000050100000020006084",
+     rating::scale::chains::FindForcingChain, 67, "Forcing X-Chain", "r4c5.7 off"},
+    {"ForcingXChain41",
+     "403500020000016000700000000000089500000300800200000000000400070090000600010000000",
+     rating::scale::chains::FindForcingChain, 68, "Forcing X-Chain", "r5c9.1 off"},
+    {"ForcingChain42",
+     "050409000000600001200000300703000200000500090100000000068000040000080000000070000",
+     rating::scale::chains::FindForcingChain, 71, "Forcing Chain", "r6c5.9 off"},
+    {"ForcingChain25",
+     "000903100607000080200000000050000400000060020010000000800070000000300500000400009",
+     rating::scale::chains::FindForcingChain, 72, "Forcing Chain", "r7c3.3 off"},
+    {"XCycle871",
+     "390600000007000000060090120000005000020010060000400000085060090000000400000007032",
+     rating::scale::chains::FindCycle, 65, "Bidirectional X-Cycle", nullptr},
+    {"YCycle501",
+     "000700000120000084000080000094500000300002006700004500000000160601007305000050007",
+     rating::scale::chains::FindCycle, 68, "Bidirectional Y-Cycle", nullptr},
+    {"Cycle766",
+     "706000420800000007000000930000205064420000000060080200000506000003104000005070090",
+     rating::scale::chains::FindCycle, 70, "Bidirectional Cycle", nullptr},
+};
+
+class ChainOfRealPuzzle : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainOfRealPuzzle, IsFoundRatedAsTheReferenceRatesIt) {
+    const ChainCase& c = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(c.puzzle);
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, units));
+    const Position position{board, units, true};
+
+    Step step;
+    ASSERT_TRUE(c.find(position, 200, step));
+    EXPECT_EQ(step.rating, c.rating);
+    EXPECT_EQ(step.technique, c.technique);
+    if (c.target != nullptr) {
+        const bool placed = !step.placements.empty();
+        EXPECT_EQ(Text(units, placed ? step.placements[0] : step.eliminations[0], placed),
+                  c.target);
+    }
+    EXPECT_FALSE(step.cells.empty());
+    EXPECT_FALSE(step.numbers.empty());
+    ExpectKeeps(step, solution, units);
+
+    // Nothing at or above the ceiling, and nothing lower than the lowest.
+    Step below;
+    EXPECT_FALSE(c.find(position, step.rating, below));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheCollections, ChainOfRealPuzzle, testing::ValuesIn(kChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ChainsOnShape : public testing::TestWithParam<GridShape> {};
+
+// Random puzzles, taken step by step by the lowest-rated chain any technique finds, with the
+// techniques below chains in between: each step keeps the grid the puzzle was cut from, which
+// is a solution of it whether or not it is the only one.
+TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
+    const GridShape shape = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, shape.size, shape.x, shape.y));
+    std::mt19937 random(20270102U + static_cast<unsigned>(shape.size * 10 + shape.x));
+    const int puzzles = shape.size <= 9 ? 40 : 3;
+    int steps = 0;
+    for (int round = 0; round < puzzles; ++round) {
+        const Cells solution = RandomSolvedGrid(shape, random);
+        Cells cells = solution;
+        EmptyCells(cells, shape.size, shape.size <= 9 ? 0.75 : 0.6, false, random);
+        Board board;
+        ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+        while (AdvanceBelowChains(board, units) && board.open > 0) {
+            const Position position{board, units, false};
+            Step best;
+            bool have = false;
+            for (const rating::scale::Technique& technique : rating::scale::ChainTechniques()) {
+                if (have && best.rating <= technique.lowest) {
+                    break;
+                }
+                Step step;
+                if (technique.find(position, have ? best.rating : 1000, step)) {
+                    EXPECT_GE(step.rating, technique.lowest) << step.technique;
+                    best = std::move(step);
+                    have = true;
+                }
+            }
+            if (!have) {
+                break;
+            }
+            ExpectKeeps(best, solution, units);
+            if (testing::Test::HasFailure()) {
+                return;
+            }
+            Apply(best, board, units);
+            ++steps;
+        }
+    }
+    // Blocks of one row or one column repeat what the lines ask, and chains are rarely needed.
+    if (shape.x > 1 && shape.y > 1) {
+        EXPECT_GT(steps, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ChainsOnShape, testing::ValuesIn(kGridShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
+}  // namespace
