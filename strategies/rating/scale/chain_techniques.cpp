@@ -8,8 +8,9 @@ namespace rating::scale {
 namespace {
 
 constexpr std::array kChainTechniques = {
-    Technique{65, chains::FindCycle},
-    Technique{66, chains::FindForcingChain},
+    Technique{65, chains::FindCycle},        Technique{66, chains::FindForcingChain},
+    Technique{75, chains::FindNishioChain},  Technique{80, chains::FindMultipleChain},
+    Technique{85, chains::FindDynamicChain},
 };
 
 }  // namespace

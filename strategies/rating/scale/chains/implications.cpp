@@ -56,7 +56,6 @@ void Implications::Add(int node, const int* parents, int count) {
     if (IsOn(node)) {
         queueOn_.push_back(node);
     } else {
-        left_[CellOf(node)] &= ~NumberBit(NumberOf(node));
         queueOff_.push_back(node);
     }
     if (clash_ < 0 && Reached(Opposite(node))) {
@@ -121,6 +120,9 @@ void Implications::Strong(int node) {
     const int cell = CellOf(node);
     const int number = NumberOf(node);
     const NumberSet bit = NumberBit(number);
+    // The board the assumptions leave loses a candidate as its off node is taken up, not as
+    // it is found.
+    left_[cell] &= ~bit;
     std::array<int, kMaxSize> parents{};
     if (rules_.y && rules_.number == 0) {
         const NumberSet all = board.candidates[cell];

@@ -86,7 +86,7 @@ class Implications {
     std::vector<int> parents_;
     std::vector<int> found_;
     std::vector<int> returns_;
-    std::vector<NumberSet> left_;  // each cell's candidates not yet found off
+    std::vector<NumberSet> left_;  // each cell's candidates whose off nodes are not taken up
     std::vector<int> queueOn_;
     std::vector<int> queueOff_;
     std::vector<int> seen_;  // for Ancestors

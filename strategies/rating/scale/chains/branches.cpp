@@ -1,0 +1,149 @@
+#include "strategies/rating/scale/chains/branches.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "strategies/rating/scale/chains/chain_step.h"
+
+namespace rating::scale::chains {
+namespace {
+
+constexpr int kWords = kMaxNodes / 64;
+
+// Which nodes follow from each candidate on, one set per candidate.
+class Reach {
+  public:
+    Reach(const Position& position, Rules rules) : implications_(position, rules) {
+        const Units& units = position.units;
+        words_.assign(static_cast<std::size_t>(units.cells) * kMaxSize * kWords, 0);
+        for (int cell = 0; cell < units.cells; ++cell) {
+            for (NumberSet left = position.board.candidates[cell]; left != 0;
+                 left = ClearLowBit(left)) {
+                const int start = NodeOf(cell, LowNumber(left), true);
+                implications_.Run(start, rules.dynamic);
+                std::uint64_t* set = Set(start);
+                for (const int node : implications_.Found()) {
+                    set[node / 64] |= std::uint64_t{1} << (node % 64);
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] const std::uint64_t* Set(int start) const {
+        return words_.data() + static_cast<std::size_t>(start >> 1) * kWords;
+    }
+    std::uint64_t* Set(int start) {
+        return words_.data() + static_cast<std::size_t>(start >> 1) * kWords;
+    }
+    Implications& implications() { return implications_; }
+
+  private:
+    Implications implications_;
+    std::vector<std::uint64_t> words_;
+};
+
+// Whether the node settles something on the board: a candidate on in an open cell, or off.
+bool Settles(const Board& board, int node) {
+    return (board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) != 0;
+}
+
+struct Group {
+    std::array<int, kMaxSize> starts{};
+    int count = 0;
+};
+
+// The nodes every branch of the group leads to, that settle something outside the branches.
+void Common(const Board& board, const Reach& reach, const Group& group, std::vector<int>& common) {
+    common.clear();
+    std::array<std::uint64_t, kWords> together{};
+    std::fill(together.begin(), together.end(), ~std::uint64_t{0});
+    for (int b = 0; b < group.count; ++b) {
+        const std::uint64_t* set = reach.Set(group.starts[b]);
+        for (int w = 0; w < kWords; ++w) {
+            together[w] &= set[w];
+        }
+    }
+    for (int w = 0; w < kWords; ++w) {
+        for (std::uint64_t bits = together[w]; bits != 0; bits &= bits - 1) {
+            const int node = w * 64 + std::countr_zero(bits);
+            if (Settles(board, node)) {
+                common.push_back(node);
+            }
+        }
+    }
+}
+
+void Consider(const Position& position, Reach& reach, const Branching& branching,
+              const Group& group, const std::string& name, int ceiling, Step& step, bool& have) {
+    static thread_local std::vector<int> common;
+    Common(position.board, reach, group, common);
+    if (common.empty()) {
+        return;
+    }
+    std::vector<int> complexity(common.size(), 0);
+    Implications& implications = reach.implications();
+    for (int b = 0; b < group.count; ++b) {
+        implications.Run(group.starts[b], branching.rules.dynamic);
+        for (std::size_t i = 0; i < common.size(); ++i) {
+            complexity[i] += implications.Ancestors(common[i]);
+        }
+    }
+    for (std::size_t i = 0; i < common.size(); ++i) {
+        const int rating = branching.base + LengthTenths(complexity[i]);
+        if (rating >= ceiling || (have && rating >= step.rating)) {
+            continue;
+        }
+        Step found;
+        found.rating = rating;
+        found.technique = name;
+        std::vector<int> nodes(group.starts.begin(), group.starts.begin() + group.count);
+        nodes.push_back(common[i]);
+        RestOn(nodes, found);
+        const Candidate target{CellOf(common[i]), NumberOf(common[i])};
+        (IsOn(common[i]) ? found.placements : found.eliminations).push_back(target);
+        KeepLower(step, have, std::move(found));
+    }
+}
+
+}  // namespace
+
+bool FindBranches(const Position& position, const Branching& branching, int ceiling, Step& step,
+                  bool& have) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
+    if (lowest >= ceiling || (have && lowest >= step.rating)) {
+        return false;
+    }
+    const bool before = have;
+    Reach reach(position, branching.rules);
+    for (int cell = 0; cell < units.cells; ++cell) {
+        if (CountBits(board.candidates[cell]) < branching.fewestCells) {
+            continue;
+        }
+        Group group;
+        for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+            group.starts[group.count++] = NodeOf(cell, LowNumber(left), true);
+        }
+        Consider(position, reach, branching, group, "Cell Forcing Chains", ceiling, step, have);
+    }
+    for (int number = 1; number <= units.size; ++number) {
+        for (int unit = 0; unit < 3 * units.size; ++unit) {
+            Group group;
+            for (int slot = 0; slot < units.size; ++slot) {
+                const int cell = units.unitCells[unit][slot];
+                if ((board.candidates[cell] & NumberBit(number)) != 0) {
+                    group.starts[group.count++] = NodeOf(cell, number, true);
+                }
+            }
+            if (group.count >= branching.fewestPlaces) {
+                Consider(position, reach, branching, group, "Region Forcing Chains", ceiling, step,
+                         have);
+            }
+        }
+    }
+    return have && !(before && step.rating >= ceiling);
+}
+
+}  // namespace rating::scale::chains
