@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "strategies/rating/scale/chains/chain_step.h"
@@ -75,7 +76,7 @@ void Common(const Board& board, const Reach& reach, const Group& group, std::vec
 }
 
 void Consider(const Position& position, Reach& reach, const Branching& branching,
-              const Group& group, const std::string& name, int ceiling, Step& step, bool& have) {
+              const Group& group, const std::string& name, Best& best) {
     static thread_local std::vector<int> common;
     Common(position.board, reach, group, common);
     if (common.empty()) {
@@ -91,7 +92,7 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
     }
     for (std::size_t i = 0; i < common.size(); ++i) {
         const int rating = branching.base + LengthTenths(complexity[i]);
-        if (rating >= ceiling || (have && rating >= step.rating)) {
+        if (!best.Beats(rating, complexity[i])) {
             continue;
         }
         Step found;
@@ -102,48 +103,51 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
         RestOn(nodes, found);
         const Candidate target{CellOf(common[i]), NumberOf(common[i])};
         (IsOn(common[i]) ? found.placements : found.eliminations).push_back(target);
-        KeepLower(step, have, std::move(found));
+        best.Keep(std::move(found), complexity[i]);
     }
 }
 
 }  // namespace
 
-bool FindBranches(const Position& position, const Branching& branching, int ceiling, Step& step,
-                  bool& have) {
+void FindBranches(const Position& position, const Branching& branching, Best& best,
+                  const std::function<void(int cell, int number)>& each) {
     const Board& board = position.board;
     const Units& units = position.units;
     const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
-    if (lowest >= ceiling || (have && lowest >= step.rating)) {
-        return false;
+    if (!best.Beats(lowest, 0)) {
+        return;
     }
-    const bool before = have;
     Reach reach(position, branching.rules);
+    // Cell by cell, as the steps would be found one candidate at a time: each candidate, then
+    // the units where it is its number's first place, then the cell.
     for (int cell = 0; cell < units.cells; ++cell) {
-        if (CountBits(board.candidates[cell]) < branching.fewestCells) {
-            continue;
-        }
-        Group group;
         for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
-            group.starts[group.count++] = NodeOf(cell, LowNumber(left), true);
-        }
-        Consider(position, reach, branching, group, "Cell Forcing Chains", ceiling, step, have);
-    }
-    for (int number = 1; number <= units.size; ++number) {
-        for (int unit = 0; unit < 3 * units.size; ++unit) {
-            Group group;
-            for (int slot = 0; slot < units.size; ++slot) {
-                const int cell = units.unitCells[unit][slot];
-                if ((board.candidates[cell] & NumberBit(number)) != 0) {
-                    group.starts[group.count++] = NodeOf(cell, number, true);
+            const int number = LowNumber(left);
+            if (each) {
+                each(cell, number);
+            }
+            for (const int which : kUnitOrder) {
+                const int unit = units.cellUnits[cell][which];
+                Group group;
+                for (int slot = 0; slot < units.size; ++slot) {
+                    const int place = units.unitCells[unit][slot];
+                    if ((board.candidates[place] & NumberBit(number)) != 0) {
+                        group.starts[group.count++] = NodeOf(place, number, true);
+                    }
+                }
+                if (group.count >= branching.fewestPlaces && CellOf(group.starts[0]) == cell) {
+                    Consider(position, reach, branching, group, "Region Forcing Chains", best);
                 }
             }
-            if (group.count >= branching.fewestPlaces) {
-                Consider(position, reach, branching, group, "Region Forcing Chains", ceiling, step,
-                         have);
+        }
+        if (CountBits(board.candidates[cell]) >= branching.fewestCells) {
+            Group group;
+            for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+                group.starts[group.count++] = NodeOf(cell, LowNumber(left), true);
             }
+            Consider(position, reach, branching, group, "Cell Forcing Chains", best);
         }
     }
-    return have && !(before && step.rating >= ceiling);
 }
 
 }  // namespace rating::scale::chains

@@ -2,6 +2,9 @@
 // place of a number in a unit, leads to the same node, that node holds.
 #pragma once
 
+#include <functional>
+
+#include "strategies/rating/scale/chains/chain_step.h"
 #include "strategies/rating/scale/chains/implications.h"
 
 namespace rating::scale::chains {
@@ -13,10 +16,11 @@ struct Branching {
     int fewestPlaces = 2;
 };
 
-// Keeps in `step` the lowest-rated cell or region forcing chain below `ceiling` and below the
-// step already there when `have`; true when it kept one. The complexity of such a chain is the
-// sum of what each branch's node rests on.
-bool FindBranches(const Position& position, const Branching& branching, int ceiling, Step& step,
-                  bool& have);
+// Keeps in `best` the lowest-rated cell or region forcing chain that beats it. The complexity
+// of such a chain is the sum of what each branch's node rests on. Calls each(cell, number) for
+// every candidate in turn, before the chains of the units where it is its number's first place, so
+// that steps of equal rating are taken in the order the cells come.
+void FindBranches(const Position& position, const Branching& branching, Best& best,
+                  const std::function<void(int cell, int number)>& each = {});
 
 }  // namespace rating::scale::chains

@@ -33,13 +33,4 @@ void RestOn(const std::vector<int>& nodes, Step& step) {
     std::sort(step.numbers.begin(), step.numbers.end());
 }
 
-bool KeepLower(Step& best, bool& have, Step&& found) {
-    if (have && found.rating >= best.rating) {
-        return false;
-    }
-    best = std::move(found);
-    have = true;
-    return true;
-}
-
 }  // namespace rating::scale::chains

@@ -2,6 +2,7 @@
 // rating, and what a chain rests on.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "strategies/rating/scale/step.h"
@@ -17,7 +18,28 @@ int LengthTenths(int complexity);
 // order met and numbers in ascending order.
 void RestOn(const std::vector<int>& nodes, Step& step);
 
-// Keeps `found` in `best` when it rates lower, or when `best` is empty; true when it did.
-bool KeepLower(Step& best, bool& have, Step&& found);
+// The lowest-rated step found so far: of two rated alike, the one of lower complexity, then the
+// one found first.
+class Best {
+  public:
+    Best(Step& step, int ceiling) : step_(step), ceiling_(ceiling) {}
+
+    [[nodiscard]] bool Beats(int rating, int complexity) const {
+        return rating < ceiling_ && (!have_ || rating < step_.rating ||
+                                     (rating == step_.rating && complexity < complexity_));
+    }
+    void Keep(Step&& step, int complexity) {
+        step_ = std::move(step);
+        complexity_ = complexity;
+        have_ = true;
+    }
+    [[nodiscard]] bool Have() const { return have_; }
+
+  private:
+    Step& step_;
+    int ceiling_;
+    int complexity_ = 0;
+    bool have_ = false;
+};
 
 }  // namespace rating::scale::chains

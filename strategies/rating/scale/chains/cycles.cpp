@@ -41,7 +41,9 @@ void Add(std::vector<Candidate>& eliminations, Candidate candidate) {
     }
 }
 
-// Every link of the loop holds exactly one true candidate: what sees both its ends goes.
+// Every link of the loop holds exactly one true candidate: where a link joins two places of a
+// number, the number leaves the other places of the unit that joins them (of a row, then a
+// column, then a block, the first that does).
 std::vector<Candidate> Eliminations(const Position& position, const std::vector<int>& loop) {
     const Board& board = position.board;
     const Units& units = position.units;
@@ -49,68 +51,135 @@ std::vector<Candidate> Eliminations(const Position& position, const std::vector<
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const int a = loop[i];
         const int b = loop[(i + 1) % loop.size()];
-        const int cellA = CellOf(a);
-        const int cellB = CellOf(b);
-        if (cellA == cellB) {
-            for (NumberSet others = board.candidates[cellA]; others != 0;
-                 others = ClearLowBit(others)) {
-                const int number = LowNumber(others);
-                if (!InLoop(loop, cellA, number)) {
-                    Add(eliminations, {cellA, number});
-                }
-            }
+        if (CellOf(a) == CellOf(b)) {
             continue;
         }
         const int number = NumberOf(a);
-        for (int peer = 0; peer < units.peerCount[cellA]; ++peer) {
-            const int cell = units.peers[cellA][peer];
-            if (cell != cellB && (board.candidates[cell] & NumberBit(number)) != 0 &&
-                (units.unitBits[cell] & units.unitBits[cellB]) != 0 &&
-                !InLoop(loop, cell, number)) {
-                Add(eliminations, {cell, number});
+        const std::uint64_t shared = units.unitBits[CellOf(a)] & units.unitBits[CellOf(b)];
+        for (const int unit : units.cellUnits[CellOf(a)]) {
+            if ((shared >> unit & 1U) == 0) {
+                continue;
             }
+            for (int slot = 0; slot < units.size; ++slot) {
+                const int cell = units.unitCells[unit][slot];
+                if ((board.candidates[cell] & NumberBit(number)) != 0 &&
+                    !InLoop(loop, cell, number)) {
+                    Add(eliminations, {cell, number});
+                }
+            }
+            break;
         }
     }
     return eliminations;
 }
 
+// The loops through one candidate on, layer by layer: every candidate on is taken up once,
+// from the first chain that reaches it, and leads off by every weak link that does not go back
+// along its own chain, so that the chains back to the start close loops of every length.
+class LoopSearch {
+  public:
+    LoopSearch(const Position& position, Rules rules)
+        : position_(position), rules_(rules), onSeen_(kMaxNodes, 0) {}
+
+    // Calls close(loop) for each loop found, the start first.
+    template <class Close>
+    void Run(int start, Close close) {
+        ++run_;
+        links_.clear();
+        std::vector<int> ons{Link(start, -1)};
+        onSeen_[start] = run_;
+        std::vector<int> offs;
+        std::vector<int> loop;
+        for (int length = 2; !ons.empty(); length += 2) {
+            offs.clear();
+            for (const int on : ons) {
+                ForEachWeak(position_, links_[on].node, rules_.y, [&](int off) {
+                    if (!OnChain(on, off)) {
+                        offs.push_back(Link(off, on));
+                    }
+                });
+            }
+            ons.clear();
+            for (const int off : offs) {
+                ForEachStrong(position_, links_[off].node, rules_.y, rules_.x, [&](int on) {
+                    if (on == start && length >= 4) {
+                        loop.clear();
+                        for (int at = off; at >= 0; at = links_[at].parent) {
+                            loop.push_back(links_[at].node);
+                        }
+                        std::reverse(loop.begin(), loop.end());
+                        close(loop);
+                    }
+                    if (onSeen_[on] != run_) {
+                        onSeen_[on] = run_;
+                        ons.push_back(Link(on, off));
+                    }
+                });
+            }
+        }
+    }
+
+  private:
+    struct Linked {
+        int node;
+        int parent;  // index into links_, -1 for the start
+    };
+
+    int Link(int node, int parent) {
+        links_.push_back({node, parent});
+        return static_cast<int>(links_.size()) - 1;
+    }
+
+    // Whether the node is on the chain that leads to `at`.
+    [[nodiscard]] bool OnChain(int at, int node) const {
+        for (; at >= 0; at = links_[at].parent) {
+            if (links_[at].node == node) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const Position& position_;
+    Rules rules_;
+    int run_ = 0;
+    std::vector<int> onSeen_;
+    std::vector<Linked> links_;
+};
+
 }  // namespace
 
 bool FindCycle(const Position& position, int ceiling, Step& step) {
-    bool have = false;
-    std::vector<int> loop;
+    Best best(step, ceiling);
     for (const Kind& kind : kKinds) {
-        if (kind.base >= ceiling || (have && kind.base >= step.rating)) {
+        if (!best.Beats(kind.base, 0)) {
             break;
         }
-        Implications implications(position, kind.rules);
+        LoopSearch search(position, kind.rules);
         for (int cell = 0; cell < position.units.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
-                const int start = NodeOf(cell, LowNumber(left), true);
-                implications.Run(start, false, true);
-                for (const int last : implications.Returns()) {
-                    implications.Path(last, loop);
-                    const int rating = kind.base + LengthTenths(static_cast<int>(loop.size()));
-                    if (loop.size() < 4 || rating >= ceiling || (have && rating >= step.rating) ||
-                        !Distinct(loop)) {
-                        continue;
+                search.Run(NodeOf(cell, LowNumber(left), true), [&](const std::vector<int>& loop) {
+                    const int complexity = static_cast<int>(loop.size());
+                    const int rating = kind.base + LengthTenths(complexity);
+                    if (!best.Beats(rating, complexity) || !Distinct(loop)) {
+                        return;
                     }
                     std::vector<Candidate> eliminations = Eliminations(position, loop);
                     if (eliminations.empty()) {
-                        continue;
+                        return;
                     }
                     Step found;
                     found.rating = rating;
                     found.technique = kind.name;
                     RestOn(loop, found);
                     found.eliminations = std::move(eliminations);
-                    KeepLower(step, have, std::move(found));
-                }
+                    best.Keep(std::move(found), complexity);
+                });
             }
         }
     }
-    return have;
+    return best.Have();
 }
 
 }  // namespace rating::scale::chains

@@ -8,8 +8,8 @@ namespace {
 constexpr int kBase = 85;
 constexpr Rules kDynamic{.x = true, .y = true, .dynamic = true};
 
-void Keep(int start, int rating, const char* name, Candidate target, bool place,
-          const std::vector<int>& nodes, Step& step, bool& have) {
+void Keep(int start, int rating, int complexity, const char* name, Candidate target, bool place,
+          const std::vector<int>& nodes, Best& best) {
     Step found;
     found.rating = rating;
     found.technique = name;
@@ -17,62 +17,67 @@ void Keep(int start, int rating, const char* name, Candidate target, bool place,
     rest.insert(rest.end(), nodes.begin(), nodes.end());
     RestOn(rest, found);
     (place ? found.placements : found.eliminations).push_back(target);
-    KeepLower(step, have, std::move(found));
+    best.Keep(std::move(found), complexity);
 }
 
 // A candidate whose being on, or off, leads to a node both on and off; then what follows from
 // it both on and off.
-void FindBinary(const Position& position, int ceiling, Step& step, bool& have) {
-    Implications on(position, kDynamic);
-    Implications off(position, kDynamic);
-    for (int cell = 0; cell < position.units.cells; ++cell) {
-        for (NumberSet left = position.board.candidates[cell]; left != 0;
-             left = ClearLowBit(left)) {
-            const int number = LowNumber(left);
-            const Candidate candidate{cell, number};
-            const bool onHolds = on.Run(NodeOf(cell, number, true));
-            const bool offHolds = off.Run(NodeOf(cell, number, false));
-            for (Implications* branch : {&on, &off}) {
-                if (branch->Clash() < 0) {
-                    continue;
-                }
-                const int clash = branch->Clash();
-                const int rating = kBase + LengthTenths(branch->Ancestors(clash) +
-                                                        branch->Ancestors(Opposite(clash)));
-                if (rating < ceiling && (!have || rating < step.rating)) {
-                    Keep(branch->Found().front(), rating, "Contradiction Forcing Chain", candidate,
-                         branch == &off, {clash}, step, have);
-                }
-            }
-            if (!onHolds || !offHolds) {
+class Binary {
+  public:
+    explicit Binary(const Position& position)
+        : position_(position), on_(position, kDynamic), off_(position, kDynamic) {}
+
+    void Find(int cell, int number, Best& best) {
+        const Candidate candidate{cell, number};
+        const bool onHolds = on_.Run(NodeOf(cell, number, true));
+        const bool offHolds = off_.Run(NodeOf(cell, number, false));
+        for (Implications* branch : {&on_, &off_}) {
+            if (branch->Clash() < 0) {
                 continue;
             }
-            for (const int node : on.Found()) {
-                if (!off.Reached(node) ||
-                    (position.board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) == 0) {
-                    continue;
-                }
-                const int rating = kBase + LengthTenths(on.Ancestors(node) + off.Ancestors(node));
-                if (rating < ceiling && (!have || rating < step.rating)) {
-                    Keep(NodeOf(cell, number, true), rating, "Double Forcing Chain",
-                         {CellOf(node), NumberOf(node)}, IsOn(node), {node}, step, have);
-                }
+            const int clash = branch->Clash();
+            const int complexity = branch->Ancestors(clash) + branch->Ancestors(Opposite(clash));
+            const int rating = kBase + LengthTenths(complexity);
+            if (best.Beats(rating, complexity)) {
+                Keep(branch->Found().front(), rating, complexity, "Contradiction Forcing Chain",
+                     candidate, branch == &off_, {clash}, best);
+            }
+        }
+        if (!onHolds || !offHolds) {
+            return;
+        }
+        for (const int node : on_.Found()) {
+            if (!off_.Reached(node) ||
+                (position_.board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) == 0) {
+                continue;
+            }
+            const int complexity = on_.Ancestors(node) + off_.Ancestors(node);
+            const int rating = kBase + LengthTenths(complexity);
+            if (best.Beats(rating, complexity)) {
+                Keep(NodeOf(cell, number, true), rating, complexity, "Double Forcing Chain",
+                     {CellOf(node), NumberOf(node)}, IsOn(node), {node}, best);
             }
         }
     }
-}
+
+  private:
+    const Position& position_;
+    Implications on_;
+    Implications off_;
+};
 
 }  // namespace
 
 bool FindDynamicChain(const Position& position, int ceiling, Step& step) {
-    bool have = false;
     if (kBase >= ceiling) {
         return false;
     }
-    FindBinary(position, ceiling, step, have);
+    Best best(step, ceiling);
+    Binary binary(position);
     const Branching branching{.rules = kDynamic, .base = kBase};
-    FindBranches(position, branching, ceiling, step, have);
-    return have;
+    FindBranches(position, branching, best,
+                 [&](int cell, int number) { binary.Find(cell, number, best); });
+    return best.Have();
 }
 
 }  // namespace rating::scale::chains

@@ -27,10 +27,10 @@ const char* NameOf(const Kind& kind, int rating) {
 }  // namespace
 
 bool FindForcingChain(const Position& position, int ceiling, Step& step) {
-    bool have = false;
+    Best best(step, ceiling);
     std::vector<int> chain;
     for (const Kind& kind : kKinds) {
-        if (kind.base >= ceiling || (have && kind.base >= step.rating)) {
+        if (!best.Beats(kind.base, 0)) {
             break;
         }
         Implications implications(position, kind.rules);
@@ -45,8 +45,9 @@ bool FindForcingChain(const Position& position, int ceiling, Step& step) {
                         continue;
                     }
                     implications.Path(Opposite(start), chain);
-                    const int rating = kind.base + LengthTenths(static_cast<int>(chain.size()));
-                    if (rating >= ceiling || (have && rating >= step.rating)) {
+                    const int complexity = static_cast<int>(chain.size());
+                    const int rating = kind.base + LengthTenths(complexity);
+                    if (!best.Beats(rating, complexity)) {
                         continue;
                     }
                     Step found;
@@ -54,12 +55,12 @@ bool FindForcingChain(const Position& position, int ceiling, Step& step) {
                     found.technique = NameOf(kind, rating);
                     RestOn(chain, found);
                     (on ? found.eliminations : found.placements).push_back({cell, number});
-                    KeepLower(step, have, std::move(found));
+                    best.Keep(std::move(found), complexity);
                 }
             }
         }
     }
-    return have;
+    return best.Have();
 }
 
 }  // namespace rating::scale::chains

@@ -14,15 +14,12 @@ Implications::Implications(const Position& position, Rules rules)
       left_(kMaxCells, 0),
       seen_(kMaxNodes, 0) {}
 
-bool Implications::Run(int start, bool stopAtClash, bool loops) {
+bool Implications::Run(int start, bool stopAtClash) {
     ++run_;
-    start_ = start;
     stopAtClash_ = stopAtClash;
-    loops_ = loops;
     clash_ = -1;
     parents_.clear();
     found_.clear();
-    returns_.clear();
     queueOn_.clear();
     queueOff_.clear();
     std::copy_n(position_.board.candidates.begin(), position_.units.cells, left_.begin());
@@ -43,9 +40,6 @@ bool Implications::Run(int start, bool stopAtClash, bool loops) {
 
 void Implications::Add(int node, const int* parents, int count) {
     if (Reached(node)) {
-        if (node == start_ && count > 0) {
-            returns_.push_back(parents[0]);
-        }
         return;
     }
     stamp_[node] = run_;
@@ -63,58 +57,17 @@ void Implications::Add(int node, const int* parents, int count) {
     }
 }
 
-// Whether the candidate off leaves the start on by a strong link.
-bool Implications::LeadsBack(int cell, int number) const {
-    const Board& board = position_.board;
-    const Units& units = position_.units;
-    const int startCell = CellOf(start_);
-    const int startNumber = NumberOf(start_);
-    if (cell == startCell) {
-        return rules_.y && CountBits(board.candidates[cell]) == 2;
-    }
-    if (!rules_.x || number != startNumber) {
-        return false;
-    }
-    const NumberSet bit = NumberBit(number);
-    for (const int unit : units.cellUnits[startCell]) {
-        if ((units.unitBits[cell] >> unit & 1U) == 0) {
-            continue;
-        }
-        int places = 0;
-        for (int slot = 0; slot < units.size; ++slot) {
-            places += (board.candidates[units.unitCells[unit][slot]] & bit) != 0 ? 1 : 0;
-        }
-        if (places == 2) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void Implications::Weak(int node) {
-    const Board& board = position_.board;
-    const Units& units = position_.units;
-    const int cell = CellOf(node);
-    const int number = NumberOf(node);
-    const bool first = loops_ && node == start_;
-    if (rules_.y && rules_.number == 0) {
-        for (NumberSet others = board.candidates[cell] & ~NumberBit(number); others != 0;
-             others = ClearLowBit(others)) {
-            if (!first || !LeadsBack(cell, LowNumber(others))) {
-                Add(NodeOf(cell, LowNumber(others), false), &node, 1);
-            }
-        }
-    }
-    const NumberSet bit = NumberBit(number);
-    for (int i = 0; i < units.peerCount[cell]; ++i) {
-        const int peer = units.peers[cell][i];
-        if ((board.candidates[peer] & bit) != 0 && (!first || !LeadsBack(peer, number))) {
-            Add(NodeOf(peer, number, false), &node, 1);
-        }
-    }
+    ForEachWeak(position_, node, rules_.y && rules_.number == 0,
+                [&](int off) { Add(off, &node, 1); });
 }
 
 void Implications::Strong(int node) {
+    if (!rules_.dynamic) {
+        ForEachStrong(position_, node, rules_.y && rules_.number == 0, rules_.x,
+                      [&](int on) { Add(on, &node, 1); });
+        return;
+    }
     const Board& board = position_.board;
     const Units& units = position_.units;
     const int cell = CellOf(node);
@@ -124,53 +77,40 @@ void Implications::Strong(int node) {
     // it is found.
     left_[cell] &= ~bit;
     std::array<int, kMaxSize> parents{};
-    if (rules_.y && rules_.number == 0) {
-        const NumberSet all = board.candidates[cell];
-        if (!rules_.dynamic) {
-            if (CountBits(all) == 2) {
-                Add(NodeOf(cell, LowNumber(all & ~bit), true), &node, 1);
-            }
-        } else if (HasOneBit(left_[cell])) {
-            // The cell's last candidate, resting on the others being off.
-            int count = 0;
-            parents[count++] = node;
-            for (NumberSet gone = all & ~left_[cell] & ~bit; gone != 0; gone = ClearLowBit(gone)) {
-                parents[count++] = NodeOf(cell, LowNumber(gone), false);
-            }
-            Add(NodeOf(cell, LowNumber(left_[cell]), true), parents.data(), count);
+    if (rules_.y && rules_.number == 0 && HasOneBit(left_[cell])) {
+        // The cell's last candidate, resting on the others being off.
+        int count = 0;
+        parents[count++] = node;
+        for (NumberSet gone = board.candidates[cell] & ~left_[cell] & ~bit; gone != 0;
+             gone = ClearLowBit(gone)) {
+            parents[count++] = NodeOf(cell, LowNumber(gone), false);
         }
+        Add(NodeOf(cell, LowNumber(left_[cell]), true), parents.data(), count);
     }
     if (!rules_.x) {
         return;
     }
-    for (const int unit : units.cellUnits[cell]) {
-        // The number's other places in the unit: on the board, and not yet found off.
-        int places = 0;
+    for (const int which : kUnitOrder) {
+        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        // The number's last place in the unit, resting on the others being off.
+        int left = 0;
         int last = -1;
-        int leftPlaces = 0;
-        int lastLeft = -1;
         int count = 0;
         parents[count++] = node;
         for (int slot = 0; slot < units.size; ++slot) {
-            const int place = units.unitCells[unit][slot];
+            const int place = cells[slot];
             if (place == cell || (board.candidates[place] & bit) == 0) {
                 continue;
             }
-            ++places;
-            last = place;
             if ((left_[place] & bit) != 0) {
-                ++leftPlaces;
-                lastLeft = place;
+                ++left;
+                last = place;
             } else if (count < kMaxSize) {
                 parents[count++] = NodeOf(place, number, false);
             }
         }
-        if (!rules_.dynamic) {
-            if (places == 1) {
-                Add(NodeOf(last, number, true), &node, 1);
-            }
-        } else if (leftPlaces == 1) {
-            Add(NodeOf(lastLeft, number, true), parents.data(), count);
+        if (left == 1) {
+            Add(NodeOf(last, number, true), parents.data(), count);
         }
     }
 }

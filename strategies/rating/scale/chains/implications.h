@@ -6,6 +6,7 @@
 // so far leave it, so that a cell or a unit emptied down to one place also counts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,67 @@ inline int Opposite(int node) {
     return node ^ 1;
 }
 
+// A cell's units in the order links are followed: block, row, column. The order decides which
+// of several equally short chains is found, and so which a step names.
+inline constexpr std::array<int, 3> kUnitOrder = {2, 0, 1};
+
+// Calls visit(off) for each node the candidate on takes off by a weak link: the cell's other
+// candidates when `inCell`, then the number in the cell's block, row and column.
+template <class Visit>
+void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int cell = CellOf(on);
+    const int number = NumberOf(on);
+    const NumberSet bit = NumberBit(number);
+    if (inCell) {
+        for (NumberSet others = board.candidates[cell] & ~bit; others != 0;
+             others = ClearLowBit(others)) {
+            visit(NodeOf(cell, LowNumber(others), false));
+        }
+    }
+    for (const int which : kUnitOrder) {
+        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        for (int slot = 0; slot < units.size; ++slot) {
+            if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
+                visit(NodeOf(cells[slot], number, false));
+            }
+        }
+    }
+}
+
+// Calls visit(on) for each node the candidate off leaves on by a strong link of the board as
+// it is: the cell's other candidate where it has two (`inCell`), the number's other place in
+// each unit where it has two (`inUnits`).
+template <class Visit>
+void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits, Visit visit) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int cell = CellOf(off);
+    const int number = NumberOf(off);
+    const NumberSet bit = NumberBit(number);
+    if (inCell && CountBits(board.candidates[cell]) == 2) {
+        visit(NodeOf(cell, LowNumber(board.candidates[cell] & ~bit), true));
+    }
+    if (!inUnits) {
+        return;
+    }
+    for (const int which : kUnitOrder) {
+        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        int places = 0;
+        int other = -1;
+        for (int slot = 0; slot < units.size; ++slot) {
+            if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
+                ++places;
+                other = cells[slot];
+            }
+        }
+        if (places == 1) {
+            visit(NodeOf(other, number, true));
+        }
+    }
+}
+
 // Which links a chain may use.
 struct Rules {
     bool x = true;         // strong links between the two places of a number in a unit
@@ -46,18 +108,14 @@ class Implications {
 
     // Follows the assumption `start` as far as it goes, the candidates on before those off,
     // each in the order found; a node is found once, from the first nodes that give it. Returns
-    // false when a node was found both on and off, and stops there when `stopAtClash`. For
-    // `loops`, the start does not lead straight to the nodes whose strong links lead back to
-    // it, so that Returns gives the loops through the start that go round.
-    bool Run(int start, bool stopAtClash = true, bool loops = false);
+    // false when a node was found both on and off, and stops there when `stopAtClash`.
+    bool Run(int start, bool stopAtClash = true);
 
     [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
     // The node found both on and off; only after Run returned false.
     [[nodiscard]] int Clash() const { return clash_; }
     // The nodes found, in the order found, the start first.
     [[nodiscard]] const std::vector<int>& Found() const { return found_; }
-    // The off nodes whose strong links led back to the start: where a cycle closes.
-    [[nodiscard]] const std::vector<int>& Returns() const { return returns_; }
 
     // The nodes the node follows from, one per parent.
     [[nodiscard]] const int* ParentsBegin(int node) const;
@@ -71,21 +129,17 @@ class Implications {
     void Add(int node, const int* parents, int count);
     void Weak(int node);
     void Strong(int node);
-    [[nodiscard]] bool LeadsBack(int cell, int number) const;
 
     const Position& position_;
     Rules rules_;
     int run_ = 0;
-    int start_ = -1;
     bool stopAtClash_ = true;
-    bool loops_ = false;
     int clash_ = -1;
     std::vector<int> stamp_;        // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_
     std::vector<std::uint8_t> parentCount_;
     std::vector<int> parents_;
     std::vector<int> found_;
-    std::vector<int> returns_;
     std::vector<NumberSet> left_;  // each cell's candidates whose off nodes are not taken up
     std::vector<int> queueOn_;
     std::vector<int> queueOff_;

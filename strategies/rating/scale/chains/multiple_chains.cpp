@@ -4,9 +4,10 @@
 namespace rating::scale::chains {
 
 bool FindMultipleChain(const Position& position, int ceiling, Step& step) {
-    bool have = false;
+    Best best(step, ceiling);
     const Branching branching{.rules = {.x = true, .y = true}, .base = 80};
-    return FindBranches(position, branching, ceiling, step, have);
+    FindBranches(position, branching, best);
+    return best.Have();
 }
 
 }  // namespace rating::scale::chains

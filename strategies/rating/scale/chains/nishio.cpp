@@ -13,8 +13,7 @@ bool FindNishioChain(const Position& position, int ceiling, Step& step) {
     if (kBase >= ceiling) {
         return false;
     }
-    bool have = false;
-    std::vector<int> nodes;
+    Best best(step, ceiling);
     for (int number = 1; number <= position.units.size; ++number) {
         Implications implications(position,
                                   {.x = true, .y = false, .dynamic = true, .number = number});
@@ -29,19 +28,18 @@ bool FindNishioChain(const Position& position, int ceiling, Step& step) {
             const int complexity =
                 implications.Ancestors(clash) + implications.Ancestors(Opposite(clash));
             const int rating = kBase + LengthTenths(complexity);
-            if (rating >= ceiling || (have && rating >= step.rating)) {
+            if (!best.Beats(rating, complexity)) {
                 continue;
             }
             Step found;
             found.rating = rating;
             found.technique = "Nishio Forcing Chain";
-            nodes.assign(implications.Found().begin(), implications.Found().end());
             RestOn({NodeOf(cell, number, true), clash}, found);
             found.eliminations.push_back({cell, number});
-            KeepLower(step, have, std::move(found));
+            best.Keep(std::move(found), complexity);
         }
     }
-    return have;
+    return best.Have();
 }
 
 }  // namespace rating::scale::chains
