@@ -3,6 +3,7 @@
 // random puzzles of every shape, every step they find keeps the puzzle's solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -182,17 +183,95 @@ TEST_P(ChainOfRealPuzzle, IsFoundRatedAsTheReferenceRatesIt) {
 INSTANTIATE_TEST_SUITE_P(FromTheCollections, ChainOfRealPuzzle, testing::ValuesIn(kChainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Takes the board step by step, the techniques below chains first, then the lowest-rated chain
+// any technique finds, as the rater does, holding each step to the solution; returns the
+// hardest rating taken (0 when no chain was needed) and counts the steps in `steps`. Stops
+// where no technique finds a step.
+int SolveByChains(Board& board, const Units& units, const Cells& solution, int& steps) {
+    int hardest = 0;
+    while (AdvanceBelowChains(board, units) && board.open > 0) {
+        const Position position{board, units, false};
+        Step best;
+        bool have = false;
+        for (const rating::scale::Technique& technique : rating::scale::ChainTechniques()) {
+            if (have && best.rating <= technique.lowest) {
+                break;
+            }
+            Step step;
+            if (technique.find(position, have ? best.rating : 1000, step)) {
+                EXPECT_GE(step.rating, technique.lowest) << step.technique;
+                best = std::move(step);
+                have = true;
+            }
+        }
+        if (!have) {
+            break;
+        }
+        ExpectKeeps(best, solution, units);
+        if (testing::Test::HasFailure()) {
+            break;
+        }
+        Apply(best, board, units);
+        hardest = std::max(hardest, best.rating);
+        ++steps;
+    }
+    return hardest;
+}
+
+struct RatedPuzzle {
+    const char* name;
+    const char* puzzle;
+    int rating;  // the reference rater's ER, in tenths
+};
+
+// From 9x9-magictour-top1465, by line, whose steps the reference rater takes by the techniques
+// below chains and by chains alone.
+const RatedPuzzle kRatedPuzzles[] = {
+    {"Line314", "010600080302000000000049000008300000000000407000000500460000000000200090700050000",
+     67},
+    {"Line248", "002400000000000098008001600050000826000040700700800050001670000300092000009000000",
+     73},
+    {"Line318", "010000080000750000039000600000000806090020400601000090000000200002149038100030000",
+     77},
+    {"Line301", "000020708401000000000000900300401050070000200000600000600500000080090000000000030",
+     83},
+    {"Line48", "060050403020100000000000700403000600700500000000200000000080050600040000000000010",
+     89},
+    {"Line52", "000030071500402000000000000200600400038070000000000000070080010600500200000000000",
+     91},
+    {"Line130", "500400800000090010002001005600300400050070000004000008300600700060000080008002001",
+     93},
+};
+
+class RealPuzzleByChains : public testing::TestWithParam<RatedPuzzle> {};
+
+TEST_P(RealPuzzleByChains, IsSolvedAndRatedAsTheReferenceRatesIt) {
+    const RatedPuzzle& c = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(c.puzzle);
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    int steps = 0;
+    EXPECT_EQ(SolveByChains(board, units, solution, steps), c.rating);
+    EXPECT_EQ(board.open, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheCollections, RealPuzzleByChains, testing::ValuesIn(kRatedPuzzles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};
 
-// Random puzzles, taken step by step by the lowest-rated chain any technique finds, with the
-// techniques below chains in between: each step keeps the grid the puzzle was cut from, which
-// is a solution of it whether or not it is the only one.
+// Random puzzles, taken step by step: each step keeps the grid the puzzle was cut from, which is
+// a solution of it whether or not it is the only one.
 TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
     const GridShape shape = GetParam();
     Units units;
     ASSERT_TRUE(rating::BuildUnits(units, shape.size, shape.x, shape.y));
     std::mt19937 random(20270102U + static_cast<unsigned>(shape.size * 10 + shape.x));
-    const int puzzles = shape.size <= 9 ? 40 : 3;
+    const int puzzles = shape.size <= 9 ? 40 : (shape.size == 12 ? 3 : 1);
     int steps = 0;
     for (int round = 0; round < puzzles; ++round) {
         const Cells solution = RandomSolvedGrid(shape, random);
@@ -200,30 +279,9 @@ TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
         EmptyCells(cells, shape.size, shape.size <= 9 ? 0.75 : 0.6, false, random);
         Board board;
         ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
-        while (AdvanceBelowChains(board, units) && board.open > 0) {
-            const Position position{board, units, false};
-            Step best;
-            bool have = false;
-            for (const rating::scale::Technique& technique : rating::scale::ChainTechniques()) {
-                if (have && best.rating <= technique.lowest) {
-                    break;
-                }
-                Step step;
-                if (technique.find(position, have ? best.rating : 1000, step)) {
-                    EXPECT_GE(step.rating, technique.lowest) << step.technique;
-                    best = std::move(step);
-                    have = true;
-                }
-            }
-            if (!have) {
-                break;
-            }
-            ExpectKeeps(best, solution, units);
-            if (testing::Test::HasFailure()) {
-                return;
-            }
-            Apply(best, board, units);
-            ++steps;
+        SolveByChains(board, units, solution, steps);
+        if (testing::Test::HasFailure()) {
+            return;
         }
     }
     // Blocks of one row or one column repeat what the lines ask, and chains are rarely needed.

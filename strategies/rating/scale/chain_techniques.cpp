@@ -8,9 +8,10 @@ namespace rating::scale {
 namespace {
 
 constexpr std::array kChainTechniques = {
-    Technique{65, chains::FindCycle},        Technique{66, chains::FindForcingChain},
-    Technique{75, chains::FindNishioChain},  Technique{80, chains::FindMultipleChain},
-    Technique{85, chains::FindDynamicChain},
+    // Cycles from 6.5, forcing chains from 6.6, found together.
+    Technique{65, chains::FindCycleOrForcingChain}, Technique{75, chains::FindNishioChain},
+    Technique{80, chains::FindMultipleChain},       Technique{85, chains::FindDynamicChain},
+    Technique{90, chains::FindDynamicPlusChain},
 };
 
 }  // namespace

@@ -15,6 +15,9 @@ bool FindCycle(const Position& position, int ceiling, Step& step);
 // to itself on is placed.
 bool FindForcingChain(const Position& position, int ceiling, Step& step);
 
+// The lower-rated of the two above, the cycle where they rate alike.
+bool FindCycleOrForcingChain(const Position& position, int ceiling, Step& step);
+
 // Nishio forcing chains (7.5 and up): one number's candidate on that leads, along that number's
 // links judged on the board it leaves, to a candidate both on and off, goes.
 bool FindNishioChain(const Position& position, int ceiling, Step& step);
@@ -27,5 +30,9 @@ bool FindMultipleChain(const Position& position, int ceiling, Step& step);
 // leave, a candidate that leads to a contradiction on or off is settled, what follows from a
 // candidate both on and off holds, and cell and region forcing chains as above.
 bool FindDynamicChain(const Position& position, int ceiling, Step& step);
+
+// Dynamic forcing chains (+) (9.0 and up): the same, where the board the assumptions leave also
+// gives what pointing and claiming, subsets and fish take from it.
+bool FindDynamicPlusChain(const Position& position, int ceiling, Step& step);
 
 }  // namespace rating::scale::chains

@@ -79,22 +79,24 @@ std::vector<Candidate> Eliminations(const Position& position, const std::vector<
 class LoopSearch {
   public:
     LoopSearch(const Position& position, Rules rules)
-        : position_(position), rules_(rules), onSeen_(kMaxNodes, 0) {}
+        : position_(position), rules_(rules), onSeen_(kMaxNodes, 0), chainMark_(kMaxNodes, 0) {}
 
-    // Calls close(loop) for each loop found, the start first.
-    template <class Close>
-    void Run(int start, Close close) {
+    // Calls close(loop) for each loop found, the start first, as long as worth(length) holds
+    // for loops of that length.
+    template <class Close, class Worth>
+    void Run(int start, Close close, Worth worth) {
         ++run_;
         links_.clear();
         std::vector<int> ons{Link(start, -1)};
         onSeen_[start] = run_;
         std::vector<int> offs;
         std::vector<int> loop;
-        for (int length = 2; !ons.empty(); length += 2) {
+        for (int length = 2; !ons.empty() && worth(length); length += 2) {
             offs.clear();
             for (const int on : ons) {
+                MarkChain(on);
                 ForEachWeak(position_, links_[on].node, rules_.y, [&](int off) {
-                    if (!OnChain(on, off)) {
+                    if (chainMark_[off] != mark_) {
                         offs.push_back(Link(off, on));
                     }
                 });
@@ -130,20 +132,20 @@ class LoopSearch {
         return static_cast<int>(links_.size()) - 1;
     }
 
-    // Whether the node is on the chain that leads to `at`.
-    [[nodiscard]] bool OnChain(int at, int node) const {
+    // Marks the nodes of the chain that leads to `at`.
+    void MarkChain(int at) {
+        ++mark_;
         for (; at >= 0; at = links_[at].parent) {
-            if (links_[at].node == node) {
-                return true;
-            }
+            chainMark_[links_[at].node] = mark_;
         }
-        return false;
     }
 
     const Position& position_;
     Rules rules_;
     int run_ = 0;
     std::vector<int> onSeen_;
+    std::vector<int> chainMark_;
+    int mark_ = 0;
     std::vector<Linked> links_;
 };
 
@@ -156,26 +158,33 @@ bool FindCycle(const Position& position, int ceiling, Step& step) {
             break;
         }
         LoopSearch search(position, kind.rules);
+        // Loops only grow: once a loop this long would not beat the best, none longer would.
+        const auto worth = [&](int length) {
+            return best.Beats(kind.base + LengthTenths(length), length);
+        };
         for (int cell = 0; cell < position.units.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
-                search.Run(NodeOf(cell, LowNumber(left), true), [&](const std::vector<int>& loop) {
-                    const int complexity = static_cast<int>(loop.size());
-                    const int rating = kind.base + LengthTenths(complexity);
-                    if (!best.Beats(rating, complexity) || !Distinct(loop)) {
-                        return;
-                    }
-                    std::vector<Candidate> eliminations = Eliminations(position, loop);
-                    if (eliminations.empty()) {
-                        return;
-                    }
-                    Step found;
-                    found.rating = rating;
-                    found.technique = kind.name;
-                    RestOn(loop, found);
-                    found.eliminations = std::move(eliminations);
-                    best.Keep(std::move(found), complexity);
-                });
+                search.Run(
+                    NodeOf(cell, LowNumber(left), true),
+                    [&](const std::vector<int>& loop) {
+                        const int complexity = static_cast<int>(loop.size());
+                        const int rating = kind.base + LengthTenths(complexity);
+                        if (!best.Beats(rating, complexity) || !Distinct(loop)) {
+                            return;
+                        }
+                        std::vector<Candidate> eliminations = Eliminations(position, loop);
+                        if (eliminations.empty()) {
+                            return;
+                        }
+                        Step found;
+                        found.rating = rating;
+                        found.technique = kind.name;
+                        RestOn(loop, found);
+                        found.eliminations = std::move(eliminations);
+                        best.Keep(std::move(found), complexity);
+                    },
+                    worth);
             }
         }
     }

@@ -5,8 +5,8 @@
 namespace rating::scale::chains {
 namespace {
 
-constexpr int kBase = 85;
 constexpr Rules kDynamic{.x = true, .y = true, .dynamic = true};
+constexpr Rules kPlus{.x = true, .y = true, .dynamic = true, .plus = true};
 
 void Keep(int start, int rating, int complexity, const char* name, Candidate target, bool place,
           const std::vector<int>& nodes, Best& best) {
@@ -24,8 +24,8 @@ void Keep(int start, int rating, int complexity, const char* name, Candidate tar
 // it both on and off.
 class Binary {
   public:
-    explicit Binary(const Position& position)
-        : position_(position), on_(position, kDynamic), off_(position, kDynamic) {}
+    Binary(const Position& position, Rules rules, int base)
+        : position_(position), on_(position, rules), off_(position, rules), base_(base) {}
 
     void Find(int cell, int number, Best& best) {
         const Candidate candidate{cell, number};
@@ -37,7 +37,7 @@ class Binary {
             }
             const int clash = branch->Clash();
             const int complexity = branch->Ancestors(clash) + branch->Ancestors(Opposite(clash));
-            const int rating = kBase + LengthTenths(complexity);
+            const int rating = base_ + LengthTenths(complexity);
             if (best.Beats(rating, complexity)) {
                 Keep(branch->Found().front(), rating, complexity, "Contradiction Forcing Chain",
                      candidate, branch == &off_, {clash}, best);
@@ -52,7 +52,7 @@ class Binary {
                 continue;
             }
             const int complexity = on_.Ancestors(node) + off_.Ancestors(node);
-            const int rating = kBase + LengthTenths(complexity);
+            const int rating = base_ + LengthTenths(complexity);
             if (best.Beats(rating, complexity)) {
                 Keep(NodeOf(cell, number, true), rating, complexity, "Double Forcing Chain",
                      {CellOf(node), NumberOf(node)}, IsOn(node), {node}, best);
@@ -64,20 +64,29 @@ class Binary {
     const Position& position_;
     Implications on_;
     Implications off_;
+    int base_;
 };
+
+bool FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step) {
+    if (base >= ceiling) {
+        return false;
+    }
+    Best best(step, ceiling);
+    Binary binary(position, rules, base);
+    const Branching branching{.rules = rules, .base = base};
+    FindBranches(position, branching, best,
+                 [&](int cell, int number) { binary.Find(cell, number, best); });
+    return best.Have();
+}
 
 }  // namespace
 
 bool FindDynamicChain(const Position& position, int ceiling, Step& step) {
-    if (kBase >= ceiling) {
-        return false;
-    }
-    Best best(step, ceiling);
-    Binary binary(position);
-    const Branching branching{.rules = kDynamic, .base = kBase};
-    FindBranches(position, branching, best,
-                 [&](int cell, int number) { binary.Find(cell, number, best); });
-    return best.Have();
+    return FindDynamic(position, kDynamic, 85, ceiling, step);
+}
+
+bool FindDynamicPlusChain(const Position& position, int ceiling, Step& step) {
+    return FindDynamic(position, kPlus, 90, ceiling, step);
 }
 
 }  // namespace rating::scale::chains

@@ -12,7 +12,18 @@ Implications::Implications(const Position& position, Rules rules)
       parentStart_(kMaxNodes, 0),
       parentCount_(kMaxNodes, 0),
       left_(kMaxCells, 0),
-      seen_(kMaxNodes, 0) {}
+      boardPlaces_(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0),
+      seen_(kMaxNodes, 0) {
+    const Units& units = position.units;
+    for (int unit = 0; unit < 3 * units.size; ++unit) {
+        for (int slot = 0; slot < units.size; ++slot) {
+            for (NumberSet left = position.board.candidates[units.unitCells[unit][slot]]; left != 0;
+                 left = ClearLowBit(left)) {
+                ++boardPlaces_[unit * kMaxSize + LowNumber(left) - 1];
+            }
+        }
+    }
+}
 
 bool Implications::Run(int start, bool stopAtClash) {
     ++run_;
@@ -23,6 +34,9 @@ bool Implications::Run(int start, bool stopAtClash) {
     queueOn_.clear();
     queueOff_.clear();
     std::copy_n(position_.board.candidates.begin(), position_.units.cells, left_.begin());
+    if (rules_.dynamic) {
+        leftPlaces_ = boardPlaces_;
+    }
     Add(start, nullptr, 0);
     std::size_t on = 0;
     std::size_t off = 0;
@@ -31,6 +45,15 @@ bool Implications::Run(int start, bool stopAtClash) {
             Weak(queueOn_[on++]);
         } else if (off < queueOff_.size()) {
             Strong(queueOff_[off++]);
+        } else if (rules_.plus) {
+            ApplyBoardRules(position_, left_, ruleSteps_);
+            for (const RuleStep& taken : ruleSteps_) {
+                const int count = std::min<int>(static_cast<int>(taken.parents.size()), 255);
+                Add(NodeOf(taken.cell, taken.number, false), taken.parents.data(), count);
+            }
+            if (off == queueOff_.size()) {
+                break;
+            }
         } else {
             break;
         }
@@ -63,21 +86,38 @@ void Implications::Weak(int node) {
 }
 
 void Implications::Strong(int node) {
-    if (!rules_.dynamic) {
-        ForEachStrong(position_, node, rules_.y && rules_.number == 0, rules_.x,
-                      [&](int on) { Add(on, &node, 1); });
-        return;
-    }
     const Board& board = position_.board;
     const Units& units = position_.units;
     const int cell = CellOf(node);
     const int number = NumberOf(node);
     const NumberSet bit = NumberBit(number);
+    const bool inCell = rules_.y && rules_.number == 0;
+    if (!rules_.dynamic) {
+        if (inCell && CountBits(board.candidates[cell]) == 2) {
+            Add(NodeOf(cell, LowNumber(board.candidates[cell] & ~bit), true), &node, 1);
+        }
+        for (const int which : kUnitOrder) {
+            const int unit = units.cellUnits[cell][which];
+            if (!rules_.x || boardPlaces_[unit * kMaxSize + number - 1] != 2) {
+                continue;
+            }
+            for (int slot = 0; slot < units.size; ++slot) {
+                const int place = units.unitCells[unit][slot];
+                if (place != cell && (board.candidates[place] & bit) != 0) {
+                    Add(NodeOf(place, number, true), &node, 1);
+                }
+            }
+        }
+        return;
+    }
     // The board the assumptions leave loses a candidate as its off node is taken up, not as
     // it is found.
     left_[cell] &= ~bit;
+    for (const int unit : units.cellUnits[cell]) {
+        --leftPlaces_[unit * kMaxSize + number - 1];
+    }
     std::array<int, kMaxSize> parents{};
-    if (rules_.y && rules_.number == 0 && HasOneBit(left_[cell])) {
+    if (inCell && HasOneBit(left_[cell])) {
         // The cell's last candidate, resting on the others being off.
         int count = 0;
         parents[count++] = node;
@@ -91,27 +131,26 @@ void Implications::Strong(int node) {
         return;
     }
     for (const int which : kUnitOrder) {
-        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        const int unit = units.cellUnits[cell][which];
+        if (leftPlaces_[unit * kMaxSize + number - 1] != 1) {
+            continue;
+        }
         // The number's last place in the unit, resting on the others being off.
-        int left = 0;
         int last = -1;
         int count = 0;
         parents[count++] = node;
         for (int slot = 0; slot < units.size; ++slot) {
-            const int place = cells[slot];
+            const int place = units.unitCells[unit][slot];
             if (place == cell || (board.candidates[place] & bit) == 0) {
                 continue;
             }
             if ((left_[place] & bit) != 0) {
-                ++left;
                 last = place;
             } else if (count < kMaxSize) {
                 parents[count++] = NodeOf(place, number, false);
             }
         }
-        if (left == 1) {
-            Add(NodeOf(last, number, true), parents.data(), count);
-        }
+        Add(NodeOf(last, number, true), parents.data(), count);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "strategies/rating/scale/chains/board_rules.h"
 #include "strategies/rating/scale/technique.h"
 
 namespace rating::scale::chains {
@@ -99,6 +100,7 @@ struct Rules {
     bool y = true;         // links within a cell: weak to its other candidates, strong in pairs
     bool dynamic = false;  // strong links judged on the board the assumptions leave
     int number = 0;        // when set, only this number's candidates take part
+    bool plus = false;     // dynamic, and the techniques below chains where links give no more
 };
 
 // Everything that follows from one assumption, each node with the nodes it follows from.
@@ -141,11 +143,16 @@ class Implications {
     std::vector<int> parents_;
     std::vector<int> found_;
     std::vector<NumberSet> left_;  // each cell's candidates whose off nodes are not taken up
+    // Each number's places in each unit, unit * kMaxSize + number - 1: on the board, and as
+    // left_ leaves them.
+    std::vector<std::uint8_t> boardPlaces_;
+    std::vector<std::uint8_t> leftPlaces_;
     std::vector<int> queueOn_;
     std::vector<int> queueOff_;
     std::vector<int> seen_;  // for Ancestors
     int seenMark_ = 0;
     std::vector<int> stack_;
+    std::vector<RuleStep> ruleSteps_;
 };
 
 }  // namespace rating::scale::chains
