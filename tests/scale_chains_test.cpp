@@ -241,6 +241,8 @@ const RatedPuzzle kRatedPuzzles[] = {
      91},
     {"Line130", "500400800000090010002001005600300400050070000004000008300600700060000080008002001",
      93},
+    {"Line2", "708000300000201000500000000040000026300080000000100090090600004000070500000000000",
+     95},
 };
 
 class RealPuzzleByChains : public testing::TestWithParam<RatedPuzzle> {};
@@ -261,6 +263,51 @@ TEST_P(RealPuzzleByChains, IsSolvedAndRatedAsTheReferenceRatesIt) {
 
 INSTANTIATE_TEST_SUITE_P(FromTheCollections, RealPuzzleByChains, testing::ValuesIn(kRatedPuzzles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where dynamic forcing chains find nothing, the (+) ones do: the board the dynamic chains of
+// magictour-top1465 line 2 leave, as pencil marks (for each cell, each number's character where
+// it is still a candidate; a cell with one is placed).
+const char* const kMarksBeyondDynamic =
+    "......7..12...6..........8....45...9...456..9...456..9..3......1..456...12..5...."
+    "...4....9..3..6.....34.6..9.2.........3456...1...........4.67.....45.78.....5.78."
+    "....5....123..6...1234.6.........78...34.6.........78..2...6..91..4.6...12......9"
+    "1......89...4.....1...5.7.9..3.5.7.9....5...9..3.5.7.91.....78..2............6..."
+    "..3......12...67..12...6..9...4..7.9.......8..2.4.67.91..4..7..1..45.7..1...5.7.."
+    ".2...6.8.....5.78..2..567..1.........2.456....2.4.67.....4..78.........9..3......"
+    "12.....8.........91.3.5.7.......6...12..5.....23.5..8.12....7..1.3...78....4....."
+    "12.4.6.8.123..6.8.1234.6.....34...89......7...234...89....5....1.3..6.8.12.....89"
+    "12.4.6.8...3.5.78.1234567....345..8912.4....9.2345..89.2...67.91.3..678.12....789";
+
+TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Cells solution = CellsOfLine(
+        "708000300000201000500000000040000026300080000000100090090600004000070500000000000");
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    const Cells empty{};
+    ASSERT_TRUE(rating::LoadBoard(board, units, empty.data()));
+    const std::string marks = kMarksBeyondDynamic;
+    for (int cell = 0; cell < 81; ++cell) {
+        NumberSet numbers = 0;
+        for (int number = 1; number <= 9; ++number) {
+            numbers |= marks[cell * 9 + number - 1] != '.' ? NumberBit(number) : 0;
+        }
+        ASSERT_EQ(numbers & NumberBit(solution[cell]), NumberBit(solution[cell]));
+        if (HasOneBit(numbers)) {
+            rating::Place(board, units, cell, LowNumber(numbers));
+        } else {
+            rating::Remove(board, units, cell, ~numbers);
+        }
+    }
+    const Position position{board, units, true};
+    Step step;
+    EXPECT_FALSE(rating::scale::chains::FindDynamicChain(position, 200, step));
+    ASSERT_TRUE(rating::scale::chains::FindDynamicPlusChain(position, 200, step));
+    EXPECT_GE(step.rating, 90);
+    EXPECT_LE(step.rating, 96);
+    ExpectKeeps(step, solution, units);
+}
 
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};
 

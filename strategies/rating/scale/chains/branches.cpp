@@ -10,19 +10,29 @@
 namespace rating::scale::chains {
 namespace {
 
-constexpr int kWords = kMaxNodes / 64;
+constexpr int kMaxWords = kMaxNodes / 64;
 
-// Which nodes follow from each candidate on, one set per candidate.
+// Which nodes follow from each candidate on, one set per candidate, each as many words as the
+// shape has nodes.
 class Reach {
   public:
-    Reach(const Position& position, Rules rules) : implications_(position, rules) {
+    Reach(const Position& position, Rules rules)
+        : implications_(position, rules),
+          words_((position.units.cells * kMaxSize * 2 + 63) / 64),
+          index_(static_cast<std::size_t>(position.units.cells) * kMaxSize, -1) {
         const Units& units = position.units;
-        words_.assign(static_cast<std::size_t>(units.cells) * kMaxSize * kWords, 0);
+        int count = 0;
+        for (int cell = 0; cell < units.cells; ++cell) {
+            count += CountBits(position.board.candidates[cell]);
+        }
+        sets_.assign(static_cast<std::size_t>(count) * words_, 0);
+        int next = 0;
         for (int cell = 0; cell < units.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
                 const int start = NodeOf(cell, LowNumber(left), true);
-                implications_.Run(start, rules.dynamic);
+                index_[start >> 1] = next++;
+                implications_.Run(start);
                 std::uint64_t* set = Set(start);
                 for (const int node : implications_.Found()) {
                     set[node / 64] |= std::uint64_t{1} << (node % 64);
@@ -31,17 +41,20 @@ class Reach {
         }
     }
 
+    [[nodiscard]] int Words() const { return words_; }
     [[nodiscard]] const std::uint64_t* Set(int start) const {
-        return words_.data() + static_cast<std::size_t>(start >> 1) * kWords;
+        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
     }
     std::uint64_t* Set(int start) {
-        return words_.data() + static_cast<std::size_t>(start >> 1) * kWords;
+        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
     }
     Implications& implications() { return implications_; }
 
   private:
     Implications implications_;
-    std::vector<std::uint64_t> words_;
+    int words_;
+    std::vector<int> index_;  // of each candidate's set
+    std::vector<std::uint64_t> sets_;
 };
 
 // Whether the node settles something on the board: a candidate on in an open cell, or off.
@@ -57,15 +70,15 @@ struct Group {
 // The nodes every branch of the group leads to, that settle something outside the branches.
 void Common(const Board& board, const Reach& reach, const Group& group, std::vector<int>& common) {
     common.clear();
-    std::array<std::uint64_t, kWords> together{};
+    std::array<std::uint64_t, kMaxWords> together{};
     std::fill(together.begin(), together.end(), ~std::uint64_t{0});
     for (int b = 0; b < group.count; ++b) {
         const std::uint64_t* set = reach.Set(group.starts[b]);
-        for (int w = 0; w < kWords; ++w) {
+        for (int w = 0; w < reach.Words(); ++w) {
             together[w] &= set[w];
         }
     }
-    for (int w = 0; w < kWords; ++w) {
+    for (int w = 0; w < reach.Words(); ++w) {
         for (std::uint64_t bits = together[w]; bits != 0; bits &= bits - 1) {
             const int node = w * 64 + std::countr_zero(bits);
             if (Settles(board, node)) {
@@ -85,7 +98,7 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
     std::vector<int> complexity(common.size(), 0);
     Implications& implications = reach.implications();
     for (int b = 0; b < group.count; ++b) {
-        implications.Run(group.starts[b], branching.rules.dynamic);
+        implications.Run(group.starts[b]);
         for (std::size_t i = 0; i < common.size(); ++i) {
             complexity[i] += implications.Ancestors(common[i]);
         }

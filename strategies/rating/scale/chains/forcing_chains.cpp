@@ -40,7 +40,7 @@ bool FindForcingChain(const Position& position, int ceiling, Step& step) {
                 const int number = LowNumber(left);
                 for (const bool on : {true, false}) {
                     const int start = NodeOf(cell, number, on);
-                    implications.Run(start, false);
+                    implications.Run(start, false, Opposite(start));
                     if (!implications.Reached(Opposite(start))) {
                         continue;
                     }

@@ -25,9 +25,10 @@ Implications::Implications(const Position& position, Rules rules)
     }
 }
 
-bool Implications::Run(int start, bool stopAtClash) {
+bool Implications::Run(int start, bool stopAtClash, int until) {
     ++run_;
     stopAtClash_ = stopAtClash;
+    until_ = until;
     clash_ = -1;
     parents_.clear();
     found_.clear();
@@ -40,7 +41,7 @@ bool Implications::Run(int start, bool stopAtClash) {
     Add(start, nullptr, 0);
     std::size_t on = 0;
     std::size_t off = 0;
-    while (clash_ < 0 || !stopAtClash_) {
+    while ((clash_ < 0 || !stopAtClash_) && (until_ < 0 || !Reached(until_))) {
         if (on < queueOn_.size()) {
             Weak(queueOn_[on++]);
         } else if (off < queueOff_.size()) {

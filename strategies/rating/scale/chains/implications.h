@@ -110,8 +110,9 @@ class Implications {
 
     // Follows the assumption `start` as far as it goes, the candidates on before those off,
     // each in the order found; a node is found once, from the first nodes that give it. Returns
-    // false when a node was found both on and off, and stops there when `stopAtClash`.
-    bool Run(int start, bool stopAtClash = true);
+    // false when a node was found both on and off, and stops there when `stopAtClash`; stops
+    // too once `until` is found.
+    bool Run(int start, bool stopAtClash = true, int until = -1);
 
     [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
     // The node found both on and off; only after Run returned false.
@@ -136,6 +137,7 @@ class Implications {
     Rules rules_;
     int run_ = 0;
     bool stopAtClash_ = true;
+    int until_ = -1;
     int clash_ = -1;
     std::vector<int> stamp_;        // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_
