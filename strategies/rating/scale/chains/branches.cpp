@@ -26,13 +26,14 @@ class Reach {
             count += CountBits(position.board.candidates[cell]);
         }
         sets_.assign(static_cast<std::size_t>(count) * words_, 0);
+        clashed_.assign(count, 0);
         int next = 0;
         for (int cell = 0; cell < units.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
                 const int start = NodeOf(cell, LowNumber(left), true);
-                index_[start >> 1] = next++;
-                implications_.Run(start);
+                index_[start >> 1] = next;
+                clashed_[next++] = implications_.Run(start) ? 0 : 1;
                 std::uint64_t* set = Set(start);
                 for (const int node : implications_.Found()) {
                     set[node / 64] |= std::uint64_t{1} << (node % 64);
@@ -48,6 +49,7 @@ class Reach {
     std::uint64_t* Set(int start) {
         return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
     }
+    [[nodiscard]] bool Clashed(int start) const { return clashed_[index_[start >> 1]] != 0; }
     Implications& implications() { return implications_; }
 
   private:
@@ -55,6 +57,7 @@ class Reach {
     int words_;
     std::vector<int> index_;  // of each candidate's set
     std::vector<std::uint64_t> sets_;
+    std::vector<char> clashed_;  // whether the candidate on led to a contradiction
 };
 
 // Whether the node settles something on the board: a candidate on in an open cell, or off.
@@ -123,7 +126,7 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
 }  // namespace
 
 void FindBranches(const Position& position, const Branching& branching, Best& best,
-                  const std::function<void(int cell, int number)>& each) {
+                  const Each& each) {
     const Board& board = position.board;
     const Units& units = position.units;
     const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
@@ -137,7 +140,8 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
         for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
             const int number = LowNumber(left);
             if (each) {
-                each(cell, number);
+                const int start = NodeOf(cell, number, true);
+                each(cell, number, reach.Set(start), reach.Clashed(start));
             }
             for (const int which : kUnitOrder) {
                 const int unit = units.cellUnits[cell][which];

@@ -2,6 +2,7 @@
 // place of a number in a unit, leads to the same node, that node holds.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "strategies/rating/scale/chains/chain_step.h"
@@ -17,10 +18,12 @@ struct Branching {
 };
 
 // Keeps in `best` the lowest-rated cell or region forcing chain that beats it. The complexity
-// of such a chain is the sum of what each branch's node rests on. Calls each(cell, number) for
-// every candidate in turn, before the chains of the units where it is its number's first place, so
-// that steps of equal rating are taken in the order the cells come.
+// of such a chain is the sum of what each branch's node rests on. Calls each(cell, number,
+// reached, clashed) for every candidate in turn, with the nodes its being on leads to (a bit per
+// node) and whether they clash, before the chains of the units where it is its number's first
+// place, so that steps of equal rating are taken in the order the cells come.
+using Each = std::function<void(int cell, int number, const std::uint64_t* reached, bool clashed)>;
 void FindBranches(const Position& position, const Branching& branching, Best& best,
-                  const std::function<void(int cell, int number)>& each = {});
+                  const Each& each = {});
 
 }  // namespace rating::scale::chains

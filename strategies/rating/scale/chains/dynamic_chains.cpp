@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "strategies/rating/scale/chains/branches.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
 #include "strategies/rating/scale/chains/chain_step.h"
@@ -27,40 +29,54 @@ class Binary {
     Binary(const Position& position, Rules rules, int base)
         : position_(position), on_(position, rules), off_(position, rules), base_(base) {}
 
-    void Find(int cell, int number, Best& best) {
+    // `reached` and `clashed`: what the candidate on leads to, known already; the chain from it
+    // is followed again only where a step rests on it.
+    void Find(int cell, int number, const std::uint64_t* reached, bool clashed, Best& best) {
         const Candidate candidate{cell, number};
-        const bool onHolds = on_.Run(NodeOf(cell, number, true));
-        const bool offHolds = off_.Run(NodeOf(cell, number, false));
-        for (Implications* branch : {&on_, &off_}) {
-            if (branch->Clash() < 0) {
-                continue;
-            }
-            const int clash = branch->Clash();
-            const int complexity = branch->Ancestors(clash) + branch->Ancestors(Opposite(clash));
-            const int rating = base_ + LengthTenths(complexity);
-            if (best.Beats(rating, complexity)) {
-                Keep(branch->Found().front(), rating, complexity, "Contradiction Forcing Chain",
-                     candidate, branch == &off_, {clash}, best);
-            }
+        const int on = NodeOf(cell, number, true);
+        if (clashed) {
+            on_.Run(on);
+            Contradiction(on_, candidate, false, best);
         }
-        if (!onHolds || !offHolds) {
+        if (!off_.Run(Opposite(on))) {
+            Contradiction(off_, candidate, true, best);
             return;
         }
+        if (clashed) {
+            return;
+        }
+        const auto both = [&](int node) {
+            return (reached[node / 64] >> (node % 64) & 1U) != 0 &&
+                   (position_.board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) != 0;
+        };
+        if (std::none_of(off_.Found().begin(), off_.Found().end(), both)) {
+            return;
+        }
+        on_.Run(on);
         for (const int node : on_.Found()) {
-            if (!off_.Reached(node) ||
-                (position_.board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) == 0) {
+            if (!off_.Reached(node) || !both(node)) {
                 continue;
             }
             const int complexity = on_.Ancestors(node) + off_.Ancestors(node);
             const int rating = base_ + LengthTenths(complexity);
             if (best.Beats(rating, complexity)) {
-                Keep(NodeOf(cell, number, true), rating, complexity, "Double Forcing Chain",
-                     {CellOf(node), NumberOf(node)}, IsOn(node), {node}, best);
+                Keep(on, rating, complexity, "Double Forcing Chain", {CellOf(node), NumberOf(node)},
+                     IsOn(node), {node}, best);
             }
         }
     }
 
   private:
+    void Contradiction(Implications& branch, Candidate candidate, bool place, Best& best) {
+        const int clash = branch.Clash();
+        const int complexity = branch.Ancestors(clash) + branch.Ancestors(Opposite(clash));
+        const int rating = base_ + LengthTenths(complexity);
+        if (best.Beats(rating, complexity)) {
+            Keep(branch.Found().front(), rating, complexity, "Contradiction Forcing Chain",
+                 candidate, place, {clash}, best);
+        }
+    }
+
     const Position& position_;
     Implications on_;
     Implications off_;
@@ -75,7 +91,9 @@ bool FindDynamic(const Position& position, Rules rules, int base, int ceiling, S
     Binary binary(position, rules, base);
     const Branching branching{.rules = rules, .base = base};
     FindBranches(position, branching, best,
-                 [&](int cell, int number) { binary.Find(cell, number, best); });
+                 [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
+                     binary.Find(cell, number, reached, clashed, best);
+                 });
     return best.Have();
 }
 
