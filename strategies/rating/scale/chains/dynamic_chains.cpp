@@ -67,7 +67,7 @@ class Binary {
     }
 
   private:
-    void Contradiction(Implications& branch, Candidate candidate, bool place, Best& best) {
+    void Contradiction(Implications& branch, Candidate candidate, bool place, Best& best) const {
         const int clash = branch.Clash();
         const int complexity = branch.Ancestors(clash) + branch.Ancestors(Opposite(clash));
         const int rating = base_ + LengthTenths(complexity);
