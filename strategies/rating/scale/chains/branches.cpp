@@ -1,0 +1,170 @@
+#include "strategies/rating/scale/chains/branches.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "strategies/rating/scale/chains/chain_step.h"
+
+namespace rating::scale::chains {
+namespace {
+
+constexpr int kMaxWords = kMaxNodes / 64;
+
+// Which nodes follow from each candidate on, one set per candidate, each as many words as the
+// shape has nodes.
+class Reach {
+  public:
+    Reach(const Position& position, Rules rules)
+        : implications_(position, rules),
+          words_((position.units.cells * kMaxSize * 2 + 63) / 64),
+          index_(static_cast<std::size_t>(position.units.cells) * kMaxSize, -1) {
+        const Units& units = position.units;
+        int count = 0;
+        for (int cell = 0; cell < units.cells; ++cell) {
+            count += CountBits(position.board.candidates[cell]);
+        }
+        sets_.assign(static_cast<std::size_t>(count) * words_, 0);
+        clashed_.assign(count, 0);
+        int next = 0;
+        for (int cell = 0; cell < units.cells; ++cell) {
+            for (NumberSet left = position.board.candidates[cell]; left != 0;
+                 left = ClearLowBit(left)) {
+                const int start = NodeOf(cell, LowNumber(left), true);
+                index_[start >> 1] = next;
+                clashed_[next++] = implications_.Run(start) ? 0 : 1;
+                std::uint64_t* set = Set(start);
+                for (const int node : implications_.Found()) {
+                    set[node / 64] |= std::uint64_t{1} << (node % 64);
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] int Words() const { return words_; }
+    [[nodiscard]] const std::uint64_t* Set(int start) const {
+        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
+    }
+    std::uint64_t* Set(int start) {
+        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
+    }
+    [[nodiscard]] bool Clashed(int start) const { return clashed_[index_[start >> 1]] != 0; }
+    Implications& implications() { return implications_; }
+
+  private:
+    Implications implications_;
+    int words_;
+    std::vector<int> index_;  // of each candidate's set
+    std::vector<std::uint64_t> sets_;
+    std::vector<char> clashed_;  // whether the candidate on led to a contradiction
+};
+
+// Whether the node settles something on the board: a candidate on in an open cell, or off.
+bool Settles(const Board& board, int node) {
+    return (board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) != 0;
+}
+
+struct Group {
+    std::array<int, kMaxSize> starts{};
+    int count = 0;
+};
+
+// The nodes every branch of the group leads to, that settle something outside the branches.
+void Common(const Board& board, const Reach& reach, const Group& group, std::vector<int>& common) {
+    common.clear();
+    std::array<std::uint64_t, kMaxWords> together{};
+    std::fill(together.begin(), together.end(), ~std::uint64_t{0});
+    for (int b = 0; b < group.count; ++b) {
+        const std::uint64_t* set = reach.Set(group.starts[b]);
+        for (int w = 0; w < reach.Words(); ++w) {
+            together[w] &= set[w];
+        }
+    }
+    for (int w = 0; w < reach.Words(); ++w) {
+        for (std::uint64_t bits = together[w]; bits != 0; bits &= bits - 1) {
+            const int node = w * 64 + std::countr_zero(bits);
+            if (Settles(board, node)) {
+                common.push_back(node);
+            }
+        }
+    }
+}
+
+void Consider(const Position& position, Reach& reach, const Branching& branching,
+              const Group& group, const std::string& name, Best& best) {
+    static thread_local std::vector<int> common;
+    Common(position.board, reach, group, common);
+    if (common.empty()) {
+        return;
+    }
+    std::vector<int> complexity(common.size(), 0);
+    Implications& implications = reach.implications();
+    for (int b = 0; b < group.count; ++b) {
+        implications.Run(group.starts[b]);
+        for (std::size_t i = 0; i < common.size(); ++i) {
+            complexity[i] += implications.Ancestors(common[i]);
+        }
+    }
+    for (std::size_t i = 0; i < common.size(); ++i) {
+        const int rating = branching.base + LengthTenths(complexity[i]);
+        if (!best.Beats(rating, complexity[i])) {
+            continue;
+        }
+        Step found;
+        found.rating = rating;
+        found.technique = name;
+        std::vector<int> nodes(group.starts.begin(), group.starts.begin() + group.count);
+        nodes.push_back(common[i]);
+        RestOn(nodes, found);
+        const Candidate target{CellOf(common[i]), NumberOf(common[i])};
+        (IsOn(common[i]) ? found.placements : found.eliminations).push_back(target);
+        best.Keep(std::move(found), complexity[i]);
+    }
+}
+
+}  // namespace
+
+void FindBranches(const Position& position, const Branching& branching, Best& best,
+                  const Each& each) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
+    if (!best.Beats(lowest, 0)) {
+        return;
+    }
+    Reach reach(position, branching.rules);
+    // Cell by cell, as the steps would be found one candidate at a time: each candidate, then
+    // the units where it is its number's first place, then the cell.
+    for (int cell = 0; cell < units.cells; ++cell) {
+        for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+            const int number = LowNumber(left);
+            if (each) {
+                const int start = NodeOf(cell, number, true);
+                each(cell, number, reach.Set(start), reach.Clashed(start));
+            }
+            for (const int which : kUnitOrder) {
+                const int unit = units.cellUnits[cell][which];
+                Group group;
+                for (int slot = 0; slot < units.size; ++slot) {
+                    const int place = units.unitCells[unit][slot];
+                    if ((board.candidates[place] & NumberBit(number)) != 0) {
+                        group.starts[group.count++] = NodeOf(place, number, true);
+                    }
+                }
+                if (group.count >= branching.fewestPlaces && CellOf(group.starts[0]) == cell) {
+                    Consider(position, reach, branching, group, "Region Forcing Chains", best);
+                }
+            }
+        }
+        if (CountBits(board.candidates[cell]) >= branching.fewestCells) {
+            Group group;
+            for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+                group.starts[group.count++] = NodeOf(cell, LowNumber(left), true);
+            }
+            Consider(position, reach, branching, group, "Cell Forcing Chains", best);
+        }
+    }
+}
+
+}  // namespace rating::scale::chains

@@ -1,0 +1,160 @@
+// What follows on the board from assuming candidates true or false: the links every chain is
+// made of. A node is a candidate assumed true (on) or false (off). A candidate on takes its
+// number from the cell's other candidates and from its peers (weak links); a candidate off
+// leaves the cell's other candidate, or the number's other place in a unit, on where only two
+// were (strong links). Dynamic chains judge those strong links on the board as the assumptions
+// so far leave it, so that a cell or a unit emptied down to one place also counts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "strategies/rating/scale/chains/board_rules.h"
+#include "strategies/rating/scale/technique.h"
+
+namespace rating::scale::chains {
+
+inline constexpr int kMaxNodes = kMaxCells * kMaxSize * 2;
+
+inline int NodeOf(int cell, int number, bool on) {
+    return ((cell * kMaxSize + number - 1) << 1) | (on ? 1 : 0);
+}
+inline int CellOf(int node) {
+    return (node >> 1) / kMaxSize;
+}
+inline int NumberOf(int node) {
+    return (node >> 1) % kMaxSize + 1;
+}
+inline bool IsOn(int node) {
+    return (node & 1) != 0;
+}
+inline int Opposite(int node) {
+    return node ^ 1;
+}
+
+// A cell's units in the order links are followed: block, row, column. The order decides which
+// of several equally short chains is found, and so which a step names.
+inline constexpr std::array<int, 3> kUnitOrder = {2, 0, 1};
+
+// Calls visit(off) for each node the candidate on takes off by a weak link: the cell's other
+// candidates when `inCell`, then the number in the cell's block, row and column.
+template <class Visit>
+void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int cell = CellOf(on);
+    const int number = NumberOf(on);
+    const NumberSet bit = NumberBit(number);
+    if (inCell) {
+        for (NumberSet others = board.candidates[cell] & ~bit; others != 0;
+             others = ClearLowBit(others)) {
+            visit(NodeOf(cell, LowNumber(others), false));
+        }
+    }
+    for (const int which : kUnitOrder) {
+        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        for (int slot = 0; slot < units.size; ++slot) {
+            if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
+                visit(NodeOf(cells[slot], number, false));
+            }
+        }
+    }
+}
+
+// Calls visit(on) for each node the candidate off leaves on by a strong link of the board as
+// it is: the cell's other candidate where it has two (`inCell`), the number's other place in
+// each unit where it has two (`inUnits`).
+template <class Visit>
+void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits, Visit visit) {
+    const Board& board = position.board;
+    const Units& units = position.units;
+    const int cell = CellOf(off);
+    const int number = NumberOf(off);
+    const NumberSet bit = NumberBit(number);
+    if (inCell && CountBits(board.candidates[cell]) == 2) {
+        visit(NodeOf(cell, LowNumber(board.candidates[cell] & ~bit), true));
+    }
+    if (!inUnits) {
+        return;
+    }
+    for (const int which : kUnitOrder) {
+        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
+        int places = 0;
+        int other = -1;
+        for (int slot = 0; slot < units.size; ++slot) {
+            if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
+                ++places;
+                other = cells[slot];
+            }
+        }
+        if (places == 1) {
+            visit(NodeOf(other, number, true));
+        }
+    }
+}
+
+// Which links a chain may use.
+struct Rules {
+    bool x = true;         // strong links between the two places of a number in a unit
+    bool y = true;         // links within a cell: weak to its other candidates, strong in pairs
+    bool dynamic = false;  // strong links judged on the board the assumptions leave
+    int number = 0;        // when set, only this number's candidates take part
+    bool plus = false;     // dynamic, and the techniques below chains where links give no more
+};
+
+// Everything that follows from one assumption, each node with the nodes it follows from.
+class Implications {
+  public:
+    Implications(const Position& position, Rules rules);
+
+    // Follows the assumption `start` as far as it goes, the candidates on before those off,
+    // each in the order found; a node is found once, from the first nodes that give it. Returns
+    // false when a node was found both on and off, and stops there when `stopAtClash`; stops
+    // too once `until` is found.
+    bool Run(int start, bool stopAtClash = true, int until = -1);
+
+    [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
+    // The node found both on and off; only after Run returned false.
+    [[nodiscard]] int Clash() const { return clash_; }
+    // The nodes found, in the order found, the start first.
+    [[nodiscard]] const std::vector<int>& Found() const { return found_; }
+
+    // The nodes the node follows from, one per parent.
+    [[nodiscard]] const int* ParentsBegin(int node) const;
+    [[nodiscard]] const int* ParentsEnd(int node) const;
+    // The node and every node it rests on, back to the start, each counted once.
+    [[nodiscard]] int Ancestors(int node);
+    // The chain from the start to the node along first parents, the start first.
+    void Path(int node, std::vector<int>& path) const;
+
+  private:
+    void Add(int node, const int* parents, int count);
+    void Weak(int node);
+    void Strong(int node);
+
+    const Position& position_;
+    Rules rules_;
+    int run_ = 0;
+    bool stopAtClash_ = true;
+    int until_ = -1;
+    int clash_ = -1;
+    std::vector<int> stamp_;        // run_ where the node was found in this run
+    std::vector<int> parentStart_;  // into parents_
+    std::vector<std::uint8_t> parentCount_;
+    std::vector<int> parents_;
+    std::vector<int> found_;
+    std::vector<NumberSet> left_;  // each cell's candidates whose off nodes are not taken up
+    // Each number's places in each unit, unit * kMaxSize + number - 1: on the board, and as
+    // left_ leaves them.
+    std::vector<std::uint8_t> boardPlaces_;
+    std::vector<std::uint8_t> leftPlaces_;
+    std::vector<int> queueOn_;
+    std::vector<int> queueOff_;
+    std::vector<int> seen_;  // for Ancestors
+    int seenMark_ = 0;
+    std::vector<int> stack_;
+    std::vector<RuleStep> ruleSteps_;
+};
+
+}  // namespace rating::scale::chains

@@ -1,0 +1,343 @@
+// The chain techniques of the scale rater: on real puzzles brought to where the techniques below
+// chains stop, each finds the step the reference rater takes there, rated as it rates it; on
+// random puzzles of every shape, every step they find keeps the puzzle's solution.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "random_grids.h"
+#include "strategies/rating/scale/chain_techniques.h"
+#include "strategies/rating/scale/chains/chain_finders.h"
+#include "strategies/rating/techniques.h"
+#include "strategies/search/smallest_completion.h"
+
+namespace {
+
+using rating::Board;
+using rating::Units;
+using rating::scale::Candidate;
+using rating::scale::Finder;
+using rating::scale::Position;
+using rating::scale::Step;
+
+// Singles, locked candidates, subsets and fish, as long as any of them makes progress; false
+// when the board ran into a contradiction.
+bool AdvanceBelowChains(Board& board, const Units& units) {
+    rating::Unseen unseen(units);
+    for (;;) {
+        rating::Single single;
+        rating::Found found = rating::FindNakedSingle(board, single);
+        if (found == rating::Found::kNothing) {
+            unseen.Note(board);
+            found = rating::FindHiddenSingle(board, units, unseen, single);
+        }
+        if (found == rating::Found::kContradiction) {
+            return false;
+        }
+        if (found == rating::Found::kProgress) {
+            rating::Place(board, units, single.cell, single.number);
+        } else if (!rating::ApplyLockedCandidates(board, units, unseen) &&
+                   !rating::ApplySubsets(board, units, unseen) &&
+                   !rating::ApplyFish(board, units, unseen)) {
+            return !board.emptied;
+        }
+    }
+}
+
+// A candidate as the reference rater writes it, as in "r4c2.5 off".
+std::string Text(const Units& units, Candidate candidate, bool on) {
+    return "r" + std::to_string(candidate.cell / units.size + 1) + "c" +
+           std::to_string(candidate.cell % units.size + 1) + "." +
+           std::to_string(candidate.number) + (on ? " on" : " off");
+}
+
+// Every placement is the solution's number, and no elimination takes it.
+void ExpectKeeps(const Step& step, const Cells& solution, const Units& units) {
+    ASSERT_FALSE(step.placements.empty() && step.eliminations.empty()) << step.technique;
+    for (const Candidate& placed : step.placements) {
+        EXPECT_EQ(solution[placed.cell], placed.number)
+            << step.technique << " places " << Text(units, placed, true);
+    }
+    for (const Candidate& gone : step.eliminations) {
+        EXPECT_NE(solution[gone.cell], gone.number)
+            << step.technique << " takes " << Text(units, gone, false);
+    }
+}
+
+void Apply(const Step& step, Board& board, const Units& units) {
+    for (const Candidate& placed : step.placements) {
+        rating::Place(board, units, placed.cell, placed.number);
+    }
+    for (const Candidate& gone : step.eliminations) {
+        rating::Remove(board, units, gone.cell, NumberBit(gone.number));
+    }
+}
+
+Cells CellsOfLine(const std::string& line) {
+    Cells cells{};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        cells[i] = line[i] - '0';
+    }
+    return cells;
+}
+
+struct ChainCase {
+    const char* name;
+    const char* puzzle;
+    Finder find;
+    int rating;
+    const char* technique;
+    const char* target;  // the first candidate the step settles, as the reference writes it
+};
+
+// From 9x9-magictour-top1465 in ../shared/puzzles, by line: the reference rater's first step
+// of 6.5 or more, taken where singles, locked candidates, subsets and fish stop.
+const ChainCase kChainCases[] = {
+    {"TurbotFish1",
+     "400030000000600800000000001000050090080000600070200000000102700503000040900000000",
+     rating::scale::chains::FindForcingChain, 66, "Turbot Fish", "r5c9.4 off"},
+    {"ForcingXChain94",
+     "040700060003900000000000057000000030200080000019000570600040000050100000020006084",
+     rating::scale::chains::FindForcingChain, 67, "Forcing X-Chain", "r4c5.7 off"},
+    {"ForcingXChain41",
+     "403500020000016000700000000000089500000300800200000000000400070090000600010000000",
+     rating::scale::chains::FindForcingChain, 68, "Forcing X-Chain", "r5c9.1 off"},
+    {"ForcingChain42",
+     "050409000000600001200000300703000200000500090100000000068000040000080000000070000",
+     rating::scale::chains::FindForcingChain, 71, "Forcing Chain", "r6c5.9 off"},
+    {"ForcingChain25",
+     "000903100607000080200000000050000400000060020010000000800070000000300500000400009",
+     rating::scale::chains::FindForcingChain, 72, "Forcing Chain", "r7c3.3 off"},
+    {"XCycle871",
+     "390600000007000000060090120000005000020010060000400000085060090000000400000007032",
+     rating::scale::chains::FindCycle, 65, "Bidirectional X-Cycle", nullptr},
+    {"YCycle501",
+     "000700000120000084000080000094500000300002006700004500000000160601007305000050007",
+     rating::scale::chains::FindCycle, 68, "Bidirectional Y-Cycle", nullptr},
+    {"Cycle766",
+     "706000420800000007000000930000205064420000000060080200000506000003104000005070090",
+     rating::scale::chains::FindCycle, 70, "Bidirectional Cycle", nullptr},
+    {"Nishio62",
+     "050108070400300000200000000010700080900000400000000000030000010000040200000050600",
+     rating::scale::chains::FindNishioChain, 76, "Nishio Forcing Chain", "r6c4.8 off"},
+    {"Nishio323",
+     "000000005070080030900025000000009006690070050000010807080207000061030000300000400",
+     rating::scale::chains::FindNishioChain, 80, "Nishio Forcing Chain", "r4c1.4 off"},
+    {"RegionChains65",
+     "003000670500000300040000000600300000080000004000700001200000050000098000000041000",
+     rating::scale::chains::FindMultipleChain, 82, "Region Forcing Chains", "r8c2.1 off"},
+    {"CellChains204",
+     "000000940000090005300005070080400100463000000000007080800700000700000028050260000",
+     rating::scale::chains::FindMultipleChain, 83, "Cell Forcing Chains", "r3c3.2 off"},
+    {"RegionChains203",
+     "120400000000080003700006000000000008000002045005900060010004090070000800960010020",
+     rating::scale::chains::FindMultipleChain, 84, "Region Forcing Chains", "r1c5.9 off"},
+    {"ContradictionChain205",
+     "000000040002004001070050090003007000040060000600100800020000100850900060000080003",
+     rating::scale::chains::FindDynamicChain, 89, "Contradiction Forcing Chain", "r8c5.4 off"},
+    {"DynamicCellChains247",
+     "009006300072000000000017005100300900000000008608400001060000000001020000903000450",
+     rating::scale::chains::FindDynamicChain, 89, "Cell Forcing Chains", "r5c4.5 off"},
+    {"DynamicRegionChains261",
+     "006003000097005130020091080000000070600000000041000009000500800000304700004016005",
+     rating::scale::chains::FindDynamicChain, 89, "Region Forcing Chains", "r6c6.2 off"},
+    {"ContradictionChain130",
+     "500400800000090010002001005600300400050070000004000008300600700060000080008002001",
+     rating::scale::chains::FindDynamicChain, 90, "Contradiction Forcing Chain", "r5c4.1 off"},
+};
+
+class ChainOfRealPuzzle : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(ChainOfRealPuzzle, IsFoundRatedAsTheReferenceRatesIt) {
+    const ChainCase& c = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(c.puzzle);
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, units));
+    const Position position{board, units, true};
+
+    Step step;
+    ASSERT_TRUE(c.find(position, 200, step));
+    EXPECT_EQ(step.rating, c.rating);
+    EXPECT_EQ(step.technique, c.technique);
+    if (c.target != nullptr) {
+        const bool placed = !step.placements.empty();
+        EXPECT_EQ(Text(units, placed ? step.placements[0] : step.eliminations[0], placed),
+                  c.target);
+    }
+    EXPECT_FALSE(step.cells.empty());
+    EXPECT_FALSE(step.numbers.empty());
+    ExpectKeeps(step, solution, units);
+
+    // Nothing at or above the ceiling, and nothing lower than the lowest.
+    Step below;
+    EXPECT_FALSE(c.find(position, step.rating, below));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheCollections, ChainOfRealPuzzle, testing::ValuesIn(kChainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Takes the board step by step, the techniques below chains first, then the lowest-rated chain
+// any technique finds, as the rater does, holding each step to the solution; returns the
+// hardest rating taken (0 when no chain was needed) and counts the steps in `steps`. Stops
+// where no technique finds a step.
+int SolveByChains(Board& board, const Units& units, const Cells& solution, int& steps) {
+    int hardest = 0;
+    while (AdvanceBelowChains(board, units) && board.open > 0) {
+        const Position position{board, units, false};
+        Step best;
+        bool have = false;
+        for (const rating::scale::Technique& technique : rating::scale::ChainTechniques()) {
+            if (have && best.rating <= technique.lowest) {
+                break;
+            }
+            Step step;
+            if (technique.find(position, have ? best.rating : 1000, step)) {
+                EXPECT_GE(step.rating, technique.lowest) << step.technique;
+                best = std::move(step);
+                have = true;
+            }
+        }
+        if (!have) {
+            break;
+        }
+        ExpectKeeps(best, solution, units);
+        if (testing::Test::HasFailure()) {
+            break;
+        }
+        Apply(best, board, units);
+        hardest = std::max(hardest, best.rating);
+        ++steps;
+    }
+    return hardest;
+}
+
+struct RatedPuzzle {
+    const char* name;
+    const char* puzzle;
+    int rating;  // the reference rater's ER, in tenths
+};
+
+// From 9x9-magictour-top1465, by line, whose steps the reference rater takes by the techniques
+// below chains and by chains alone.
+const RatedPuzzle kRatedPuzzles[] = {
+    {"Line314", "010600080302000000000049000008300000000000407000000500460000000000200090700050000",
+     67},
+    {"Line248", "002400000000000098008001600050000826000040700700800050001670000300092000009000000",
+     73},
+    {"Line318", "010000080000750000039000600000000806090020400601000090000000200002149038100030000",
+     77},
+    {"Line301", "000020708401000000000000900300401050070000200000600000600500000080090000000000030",
+     83},
+    {"Line48", "060050403020100000000000700403000600700500000000200000000080050600040000000000010",
+     89},
+    {"Line52", "000030071500402000000000000200600400038070000000000000070080010600500200000000000",
+     91},
+    {"Line130", "500400800000090010002001005600300400050070000004000008300600700060000080008002001",
+     93},
+    {"Line2", "708000300000201000500000000040000026300080000000100090090600004000070500000000000",
+     95},
+};
+
+class RealPuzzleByChains : public testing::TestWithParam<RatedPuzzle> {};
+
+TEST_P(RealPuzzleByChains, IsSolvedAndRatedAsTheReferenceRatesIt) {
+    const RatedPuzzle& c = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(c.puzzle);
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    int steps = 0;
+    EXPECT_EQ(SolveByChains(board, units, solution, steps), c.rating);
+    EXPECT_EQ(board.open, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheCollections, RealPuzzleByChains, testing::ValuesIn(kRatedPuzzles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where dynamic forcing chains find nothing, the (+) ones do: the board the dynamic chains of
+// magictour-top1465 line 2 leave, as pencil marks (for each cell, each number's character where
+// it is still a candidate; a cell with one is placed).
+const char* const kMarksBeyondDynamic =
+    "......7..12...6..........8....45...9...456..9...456..9..3......1..456...12..5...."
+    "...4....9..3..6.....34.6..9.2.........3456...1...........4.67.....45.78.....5.78."
+    "....5....123..6...1234.6.........78...34.6.........78..2...6..91..4.6...12......9"
+    "1......89...4.....1...5.7.9..3.5.7.9....5...9..3.5.7.91.....78..2............6..."
+    "..3......12...67..12...6..9...4..7.9.......8..2.4.67.91..4..7..1..45.7..1...5.7.."
+    ".2...6.8.....5.78..2..567..1.........2.456....2.4.67.....4..78.........9..3......"
+    "12.....8.........91.3.5.7.......6...12..5.....23.5..8.12....7..1.3...78....4....."
+    "12.4.6.8.123..6.8.1234.6.....34...89......7...234...89....5....1.3..6.8.12.....89"
+    "12.4.6.8...3.5.78.1234567....345..8912.4....9.2345..89.2...67.91.3..678.12....789";
+
+TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Cells solution = CellsOfLine(
+        "708000300000201000500000000040000026300080000000100090090600004000070500000000000");
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
+    Board board;
+    const Cells empty{};
+    ASSERT_TRUE(rating::LoadBoard(board, units, empty.data()));
+    const std::string marks = kMarksBeyondDynamic;
+    for (int cell = 0; cell < 81; ++cell) {
+        NumberSet numbers = 0;
+        for (int number = 1; number <= 9; ++number) {
+            numbers |= marks[cell * 9 + number - 1] != '.' ? NumberBit(number) : 0;
+        }
+        ASSERT_EQ(numbers & NumberBit(solution[cell]), NumberBit(solution[cell]));
+        if (HasOneBit(numbers)) {
+            rating::Place(board, units, cell, LowNumber(numbers));
+        } else {
+            rating::Remove(board, units, cell, ~numbers);
+        }
+    }
+    const Position position{board, units, true};
+    Step step;
+    EXPECT_FALSE(rating::scale::chains::FindDynamicChain(position, 200, step));
+    ASSERT_TRUE(rating::scale::chains::FindDynamicPlusChain(position, 200, step));
+    EXPECT_GE(step.rating, 90);
+    EXPECT_LE(step.rating, 96);
+    ExpectKeeps(step, solution, units);
+}
+
+class ChainsOnShape : public testing::TestWithParam<GridShape> {};
+
+// Random puzzles, taken step by step: each step keeps the grid the puzzle was cut from, which is
+// a solution of it whether or not it is the only one.
+TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
+    const GridShape shape = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, shape.size, shape.x, shape.y));
+    std::mt19937 random(20270102U + static_cast<unsigned>(shape.size * 10 + shape.x));
+    const int puzzles = shape.size <= 9 ? 40 : (shape.size == 12 ? 3 : 1);
+    int steps = 0;
+    for (int round = 0; round < puzzles; ++round) {
+        const Cells solution = RandomSolvedGrid(shape, random);
+        Cells cells = solution;
+        EmptyCells(cells, shape.size, shape.size <= 9 ? 0.75 : 0.6, false, random);
+        Board board;
+        ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+        SolveByChains(board, units, solution, steps);
+        if (testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    // Blocks of one row or one column repeat what the lines ask, and chains are rarely needed.
+    if (shape.x > 1 && shape.y > 1) {
+        EXPECT_GT(steps, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, ChainsOnShape, testing::ValuesIn(kGridShapes),
+                         [](const auto& info) { return ShapeName(info.param); });
+
+}  // namespace
