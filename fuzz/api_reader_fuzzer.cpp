@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input_file.h"
 #include <sudoku/sudoku.h>
+#include "input_file.h"
 
 namespace {
 

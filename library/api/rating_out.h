@@ -1,8 +1,8 @@
 // A rating handed out through the API.
 #pragma once
 
-#include "strategies/rating/rating.h"
 #include "library/include/sudoku/sudoku.h"
+#include "strategies/rating/rating.h"
 
 namespace api {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "grid/grid.h"
-#include "strategies/rating/rater.h"
 #include "library/include/sudoku/sudoku.h"
+#include "strategies/rating/rater.h"
 
 struct sudoku_shape {
     sudoku_shape(int size, int blockX, int blockY)

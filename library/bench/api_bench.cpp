@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include <sudoku/sudoku.h>
 #include "bench/collection.h"
 #include "grid/grid.h"
 #include "main/solve_puzzle.h"
 #include "strategies/search/smallest_completion.h"
-#include <sudoku/sudoku.h>
 
 namespace {
 
