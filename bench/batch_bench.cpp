@@ -26,8 +26,6 @@
 #include "one_line/block_shape.h"
 #include "one_line/write_line.h"
 
-extern char** environ;
-
 namespace {
 
 // Short collections are named several times on the command line, so that starting the process
@@ -88,6 +86,7 @@ bool RunProgram(const ProgramInput& input, int jobs) {
         args.push_back(input.path.string());
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -1,6 +1,8 @@
 #include "bench/collection.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,11 +46,22 @@ Collection ReadCollection(const std::filesystem::path& path) {
         collection.blockY = puzzle.blockY;
         Cells cells{};
         // 16 ("G") becomes an empty cell, as the program reads no character for 16.
-        std::transform(puzzle.cells.begin(), puzzle.cells.begin() + puzzle.size * puzzle.size,
-                       cells.begin(), [](int value) { return value == kMaxSize ? 0 : value; });
+        std::transform(
+            puzzle.cells.begin(),
+            puzzle.cells.begin() + static_cast<std::ptrdiff_t>(puzzle.size) * puzzle.size,
+            cells.begin(), [](int value) { return value == kMaxSize ? 0 : value; });
         collection.puzzles.push_back(cells);
     }
     return collection;
+}
+
+int WholeNumber(const char* text) {
+    int number = 0;
+    const char* end = text + std::strlen(text);
+    if (std::from_chars(text, end, number).ec != std::errc{}) {
+        return 0;
+    }
+    return number;
 }
 
 const char* TakeOption(int& argc, char** argv, const std::string& name) {
@@ -104,7 +117,7 @@ std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv) {
 Orientations OrientationOptions(int& argc, char** argv) {
     Orientations orientations;
     if (const char* count = TakeOption(argc, argv, "orientations"); count != nullptr) {
-        orientations.count = std::max(0, std::atoi(count));
+        orientations.count = std::max(0, WholeNumber(count));
     }
     if (const char* seed = TakeOption(argc, argv, "orientation-seed"); seed != nullptr) {
         orientations.seed = std::strtoull(seed, nullptr, 10);

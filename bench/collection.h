@@ -39,6 +39,10 @@ std::vector<std::filesystem::path> PuzzleFiles(int& argc, char** argv);
 // The value of --NAME=VALUE, taken out of the arguments; null when it is not there.
 const char* TakeOption(int& argc, char** argv, const std::string& name);
 
+// The whole number that `text` starts with; 0 when it starts with none or the number does not
+// fit an int.
+int WholeNumber(const char* text);
+
 // Which rewritten orientations of each collection a run measures: --orientations=K (orientations
 // 1 .. K, 0 being the collection as written) and --orientation-seed=S (default 1), both taken
 // out of the arguments. The same K and S give the same rewrites in every benchmark and build.

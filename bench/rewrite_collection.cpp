@@ -4,7 +4,6 @@
 //
 // Usage: rewrite_collection --orientation=K [--orientation-seed=S] FILE
 #include <cstdio>
-#include <cstdlib>
 
 #include "bench/collection.h"
 #include "one_line/write_line.h"
@@ -16,8 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s --orientation=K [--orientation-seed=S] FILE\n", argv[0]);
         return 2;
     }
-    const bench::Collection collection =
-        bench::Rewritten(bench::ReadCollection(argv[1]), std::atoi(orientation), seed.seed);
+    const bench::Collection collection = bench::Rewritten(
+        bench::ReadCollection(argv[1]), bench::WholeNumber(orientation), seed.seed);
     for (const bench::Cells& puzzle : collection.puzzles) {
         std::printf("%s\n",
                     one_line::LineOf(puzzle.data(), collection.size * collection.size).c_str());

@@ -9,7 +9,6 @@
 //
 // Usage: search_answers [--orientation=K [--orientation-seed=S]] FILE... (or a folder)
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,7 +58,8 @@ int main(int argc, char** argv) {
             std::filesystem::is_directory(path) ? bench::CollectionFiles(path)
                                                 : std::vector<std::filesystem::path>{path};
         for (const auto& file : files) {
-            PrintAnswers(file, orientation == nullptr ? 0 : std::atoi(orientation), seed.seed);
+            PrintAnswers(file, orientation == nullptr ? 0 : bench::WholeNumber(orientation),
+                         seed.seed);
         }
     }
     return 0;

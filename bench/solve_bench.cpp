@@ -143,7 +143,8 @@ class OrientationSummary : public benchmark::BenchmarkReporter {
             const auto slowest = run.counters.find("slowest_ms");
             if (rate != run.counters.end() && slowest != run.counters.end()) {
                 figures_[collection].push_back(
-                    {marker == std::string::npos ? 0 : std::atoi(name.c_str() + marker + 13),
+                    {marker == std::string::npos ? 0
+                                                 : bench::WholeNumber(name.c_str() + marker + 13),
                      rate->second.value, slowest->second.value});
             }
         }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -103,7 +104,8 @@ std::string PlainFile(const Reading& reading) {
     std::string file = "x" + std::to_string(reading.blockX) + "y" + std::to_string(reading.blockY);
     for (int row = 0; row < reading.size; ++row) {
         file += '\n';
-        one_line::AppendLine(reading.cells.get() + row * reading.size, reading.size, file);
+        one_line::AppendLine(reading.cells.get() + static_cast<std::ptrdiff_t>(row) * reading.size,
+                             reading.size, file);
     }
     return file + '\n';
 }

@@ -58,6 +58,7 @@ char* RenderNine(const int* puzzle, char* out) {
 }
 
 // At most kMaxRendering characters.
+static_assert(kMaxRendering <= TextOutput::kCapacity, "a rendering is written in one piece");
 char* Render(const int* puzzle, int size, char* out) {
     if (size == 9 && s_blockSizeX == 3 && s_blockSizeY == 3) {
         return RenderNine(puzzle, out);

@@ -12,3 +12,4 @@ inline constexpr BandCells kRowCells = 0x1FF;  // row 0 of a band
 inline constexpr BandCells kColumnCells = 0x40201;
 inline constexpr BandCells kBlockCells = 0x1C0E07;  // the left block of a band
 inline constexpr BandCells kBandCells = 0x7FFFFFF;  // all 27 cells
+static_assert(kBandCells == (BandCells{1} << 27) - 1, "a band's 27 cells fit its word");

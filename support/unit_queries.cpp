@@ -1,4 +1,5 @@
 #include "support/unit_queries.h"
+
 #include "grid/block_size.h"
 
 namespace {

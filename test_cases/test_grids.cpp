@@ -1,4 +1,5 @@
 #include "test_grids.h"
+
 #include "grid/block_size.h"
 
 void SetBlockShape(int x, int y) {

@@ -282,7 +282,7 @@ TEST(BatchLongLines, MillionCharacterLinesAreErrorsOrCopied) {
 // A line longer than the reader holds at once ends in CR LF, and so does its answer, also when
 // the CR is the last byte held and the line feed comes after.
 TEST(BatchLongLines, CrLfKeptPastTheReadersCapacity) {
-    const std::size_t capacity = 64 * 1024;
+    const std::size_t capacity = std::size_t{64} * 1024;
     const BatchRun run =
         RunBatch({}, std::string(70000, '1') + "\r\n" + std::string(capacity - 1, '2') + "\r\n" +
                          std::string(capacity, '3') + "\n" + std::string(70000, '4') + "\r");

@@ -3,9 +3,9 @@
 // Ctrl-C.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <regex>
 #include <string>

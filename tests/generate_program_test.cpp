@@ -80,7 +80,7 @@ TEST_P(GenerateShape, SameSeedSameLinesOnOneAndEightThreadsEachProperAndRated) {
     const std::vector<std::string> lines = Lines(one.output);
     ASSERT_EQ(static_cast<int>(lines.size()), count);
     const rating::Rater rater(shape.size, shape.blockX, shape.blockY);
-    const auto cells = static_cast<std::size_t>(shape.size * shape.size);
+    const auto cells = static_cast<std::size_t>(shape.size) * shape.size;
     for (const std::string& line : lines) {
         ASSERT_GT(line.size(), cells);
         ASSERT_EQ(line[cells], ' ');
@@ -135,7 +135,8 @@ TEST(GenerateProgram, StatsNameTheSeedAndCountTheRatings) {
     const CommandRun drawn = RunCommand(kGenerate + " --stats 3 2>&1");
     std::smatch seed;
     ASSERT_TRUE(std::regex_search(drawn.output, seed, std::regex("seed ([0-9]+),")));
-    EXPECT_EQ(Output("3 --seed " + seed[1].str()).output, drawn.output.substr(0, 3 * 82));
+    EXPECT_EQ(Output("3 --seed " + seed[1].str()).output,
+              drawn.output.substr(0, std::size_t{3} * 82));
 }
 
 TEST(GenerateProgram, GivesUpOnARatingItCannotFindAndSaysWhy) {

@@ -1,8 +1,8 @@
 // sudoku-generate's progress line: drawn only on a terminal that the puzzles do not go to, and
 // never left behind, not even by Ctrl-C.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
+#include <csignal>
 
 #include <regex>
 #include <string>

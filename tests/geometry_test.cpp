@@ -44,7 +44,7 @@ using CellSet = std::set<int>;
 // blocks by row of blocks, each read in scan order (a block row by row, left to right).
 std::vector<CellList> DefinedUnits(const ShapeCase& shape) {
     const int size = shape.size;
-    std::vector<CellList> units(3 * size);
+    std::vector<CellList> units(static_cast<std::size_t>(3) * size);
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             units[r].push_back(r * size + c);
@@ -136,7 +136,7 @@ TEST_P(Geometry, TheDefinitionHasTheCountsOfTheTable) {
         CellSet peers = SetOf(units[cell / size]);
         peers.merge(SetOf(units[size + cell % size]));
         for (int block = 2 * size; block < 3 * size; ++block) {
-            if (SetOf(units[block]).count(cell) != 0) {
+            if (SetOf(units[block]).contains(cell)) {
                 peers.merge(SetOf(units[block]));
             }
         }
@@ -170,7 +170,7 @@ TEST_P(Geometry, SearchLayoutIsTheDefinition) {
             for (const int other : unitCells) {
                 const bool sameRow = other / size == cell / size;
                 const bool sameColumn = other % size == cell % size;
-                const bool sameBlock = SetOf(units[layout->cellUnits[cell][2]]).count(other) != 0;
+                const bool sameBlock = SetOf(units[layout->cellUnits[cell][2]]).contains(other);
                 const int inCommon = int{sameRow} + int{sameColumn} + int{sameBlock};
                 if (inCommon >= 2) {
                     sharing.insert(other);

@@ -110,6 +110,7 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
             const bool wantThird = ReferenceThirdPass(expected.data(), size);
             ASSERT_EQ(FillLastEmptyCells(*grid), wantThird);
             ASSERT_EQ(RowsOf(actual, size), RowsOf(expected, size));
+            ASSERT_TRUE(grid->SetsMatchCells());
             thirdPlacements += wantThird ? 1 : 0;
             // Most rounds build on the notes the grid keeps between phases; some rewrite a cell
             // between two grids.
@@ -127,6 +128,19 @@ TEST_P(PhasesOnOneGrid, AgreeWithReferenceThroughRewrites) {
         }
     }
     EXPECT_GT(thirdPlacements, kGrids / 10);
+}
+
+// The check that debug builds run after every placement sees a cell written behind the grid.
+TEST(PhaseGridSets, SeeACellWrittenBehindTheGrid) {
+    SetBlockShape(3, 2);
+    Cells cells = GridFromRows("123456/456123/201564/564231/312645/645312");
+    const PhaseGrid grid(cells.data(), 6);
+    EXPECT_TRUE(grid.SetsMatchCells());
+    cells[12] = 3;
+    EXPECT_FALSE(grid.SetsMatchCells());
+    cells[12] = 2;
+    cells[0] = 0;
+    EXPECT_FALSE(grid.SetsMatchCells());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBlockShape, PhasesOnOneGrid, testing::ValuesIn(kGridShapes),

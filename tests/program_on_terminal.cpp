@@ -3,9 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <stdexcept>
@@ -71,7 +71,7 @@ ProgramOnTerminal::~ProgramOnTerminal() {
     unlink(outputPath_.c_str());
 }
 
-void ProgramOnTerminal::WriteInput(const std::string& bytes) {
+void ProgramOnTerminal::WriteInput(const std::string& bytes) const {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t written = write(input_, bytes.data() + done, bytes.size() - done);
@@ -117,7 +117,7 @@ std::string ProgramOnTerminal::output() const {
     return ReadFile(outputPath_);
 }
 
-void ProgramOnTerminal::Signal(int number) {
+void ProgramOnTerminal::Signal(int number) const {
     kill(child_, number);
 }
 

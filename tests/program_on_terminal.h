@@ -18,12 +18,12 @@ class ProgramOnTerminal {
     ProgramOnTerminal(const ProgramOnTerminal&) = delete;
     ProgramOnTerminal& operator=(const ProgramOnTerminal&) = delete;
 
-    void WriteInput(const std::string& bytes);
+    void WriteInput(const std::string& bytes) const;
     void CloseInput();
     // Reads what the program draws on the terminal until `text` is among it; false when it is
     // not there within `seconds`.
     bool WaitFor(const std::string& text, int seconds);
-    void Signal(int number);
+    void Signal(int number) const;
     // Reads the terminal to the program's end and returns its wait status.
     int Wait();
 

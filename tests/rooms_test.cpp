@@ -119,8 +119,8 @@ TEST(Rooms, EveryIncludeGoesWhereTheMapAllows) {
                 continue;
             }
             EXPECT_FALSE(target.empty()) << file << " includes " << path << ", in no room";
-            const bool allowed = map.allowed.at(room).count(target) != 0 ||
-                                 (map.anyRoom.count(room) != 0 && map.anyRoom.count(target) == 0);
+            const bool allowed = map.allowed.at(room).contains(target) ||
+                                 (map.anyRoom.contains(room) && !map.anyRoom.contains(target));
             EXPECT_TRUE(allowed) << file << " (" << room << ") includes " << path << " (" << target
                                  << "), which its row of the map does not allow";
         }
@@ -135,7 +135,7 @@ TEST(Rooms, OnlyTheSinglePuzzlePathReadsTheProcessWideBlockShape) {
                                                 "main/",  "support/",     "test_cases/",
                                                 "tests/", "bench/",       "fuzz/"};
     for (const std::string& file : CodeFiles()) {
-        if (singlePuzzle.count(RoomOf(map, file)) != 0 ||
+        if (singlePuzzle.contains(RoomOf(map, file)) ||
             file == "strategies/search/brute_force_recursive.cpp") {
             continue;
         }

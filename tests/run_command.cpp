@@ -9,7 +9,8 @@
 CommandRun RunCommand(const std::string& commandLine) {
     // Standard error is folded in so that a tool's warnings are part of what the test sees.
     const std::string withErrors = "{ " + commandLine + "; } 2>&1";
-    std::FILE* pipe = popen(withErrors.c_str(), "r");
+    // The tests run command lines as a user types them, through the shell on purpose.
+    std::FILE* pipe = popen(withErrors.c_str(), "r");  // NOLINT(cert-env33-c)
     if (pipe == nullptr) {
         throw std::runtime_error("popen failed");
     }

@@ -88,7 +88,7 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::Write(const std::string& name, const std::string& bytes) const {
-    const std::string full = path_ + "/" + name;
+    std::string full = path_ + "/" + name;
     std::ofstream out(full, std::ios::binary);
     out << bytes;
     return full;

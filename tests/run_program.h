@@ -26,8 +26,9 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::string& path() const { return path_; }
+    [[nodiscard]] const std::string& path() const { return path_; }
     // Writes `bytes` to the file `name` inside the directory and returns its full path.
+    // NOLINTNEXTLINE(modernize-use-nodiscard): most callers know the path already.
     std::string Write(const std::string& name, const std::string& bytes) const;
 
   private:

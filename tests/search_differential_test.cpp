@@ -111,8 +111,9 @@ void CompareOnRandomGrids(const GridShape& shape, const Search& search, unsigned
             completed += result ? 1 : 0;
             if (variant.results == Results::kCompletedWhenEmptyCell) {
                 // Without an empty cell there is nothing to search, and the result is false.
-                const bool anyEmpty = std::any_of(grid.begin(), grid.begin() + size * size,
-                                                  [](int value) { return value <= 0; });
+                const bool anyEmpty = std::any_of(
+                    grid.begin(), grid.begin() + static_cast<std::ptrdiff_t>(size) * size,
+                    [](int value) { return value <= 0; });
                 EXPECT_EQ(result, anyEmpty) << RowsOf(grid, size);
             }
         }

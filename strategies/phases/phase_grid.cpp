@@ -1,4 +1,5 @@
 #include "strategies/phases/phase_grid.h"
+
 #include "grid/block_size.h"
 
 PhaseGrid::PhaseGrid(int* puzzle, int size)
@@ -20,6 +21,26 @@ bool PhaseGrid::Filled() const {
         empty |= emptyInRow_[r];
     }
     return empty == 0;
+}
+
+bool PhaseGrid::SetsMatchCells() const {
+    std::array<NumberSet, kMaxSize> row{};
+    std::array<NumberSet, kMaxSize> col{};
+    std::array<NumberSet, kMaxSize> block{};
+    std::array<SlotSet, kMaxSize> empty{};
+    for (int r = 0; r < size_; ++r) {
+        for (int c = 0; c < size_; ++c) {
+            const int value = puzzle_[r * size_ + c];
+            if (value <= 0) {
+                empty[r] |= SlotSet{1} << c;
+            } else if (value <= size_) {
+                row[r] |= NumberBit(value);
+                col[c] |= NumberBit(value);
+                block[BlockOf(r, c)] |= NumberBit(value);
+            }
+        }
+    }
+    return row == row_ && col == col_ && block == block_ && empty == emptyInRow_;
 }
 
 void PhaseGrid::ForgetNotesAround(int r, int c, int block, NumberSet bit) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 
 #include "grid/grid.h"
 #include "strategies/bits.h"
@@ -44,6 +45,10 @@ class PhaseGrid {
     [[nodiscard]] SlotSet EmptyInRow(int r) const { return emptyInRow_[r]; }
     // True when no cell is empty.
     [[nodiscard]] bool Filled() const;
+    // True when the sets of numbers and of empty cells are those of the cells as they stand,
+    // which debug builds check after every placement; the notes are held to phases that keep
+    // none by the tests.
+    [[nodiscard]] bool SetsMatchCells() const;
 
     // The candidates of the empty cell (r, c) of block `block`: the numbers 1 .. size absent from
     // its row, column and block.
@@ -84,6 +89,7 @@ class PhaseGrid {
         if (notes_ != 0) {
             ForgetNotesAround(r, c, block, bit);
         }
+        assert(SetsMatchCells());
     }
 
   private:
