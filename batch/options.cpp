@@ -70,16 +70,10 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
     bool rating = false;
     bool limited = false;
     std::vector<one_line::BlockShape> given;
-    const auto flag = [](bool& set) {
-        return [&set](const char* /*value*/, std::string& /*error*/) {
-            set = true;
-            return true;
-        };
-    };
     const std::vector<program::Option> table = {
-        {"count", 'c', false, flag(counting)},
-        {"check", 'k', false, flag(checking)},
-        {"rate", 'r', false, flag(rating)},
+        {"count", 'c', false, program::Flag(counting)},
+        {"check", 'k', false, program::Flag(checking)},
+        {"rate", 'r', false, program::Flag(rating)},
         {"limit", 'l', true,
          [&](const char* value, std::string& message) {
              std::uint64_t number = 0;
@@ -100,7 +94,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
          [&](const char* value, std::string& message) {
              return program::ReadJobs(value, options.jobs, message);
          }},
-        {"stats", 's', false, flag(options.stats)},
+        {"stats", 's', false, program::Flag(options.stats)},
     };
     const program::Parsed parsed =
         program::ParseCommandLine(argc, argv, table, options.inputs, error);

@@ -109,11 +109,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              triesGiven = true;
              return true;
          }},
-        {"with-rating", 'w', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.withRating = true;
-             return true;
-         }},
+        {"with-rating", 'w', false, program::Flag(options.withRating)},
         {"seed", 'S', true,
          [&](const char* value, std::string& message) {
              options.seedGiven = true;
@@ -143,16 +139,8 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              outputGiven = true;
              return true;
          }},
-        {"force", 'F', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.force = true;
-             return true;
-         }},
-        {"stats", 's', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.stats = true;
-             return true;
-         }},
+        {"force", 'F', false, program::Flag(options.force)},
+        {"stats", 's', false, program::Flag(options.stats)},
     };
     std::vector<std::string> operands;
     const program::Parsed parsed = program::ParseCommandLine(argc, argv, table, operands, error);
