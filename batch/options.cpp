@@ -82,15 +82,9 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
     bool limited = false;
     ScaleOptions scale;
     std::vector<one_line::BlockShape> given;
-    const auto flag = [](bool& set) {
-        return [&set](const char* /*value*/, std::string& /*error*/) {
-            set = true;
-            return true;
-        };
-    };
     const std::vector<program::Option> table = {
-        {"count", 'c', false, flag(counting)},
-        {"check", 'k', false, flag(checking)},
+        {"count", 'c', false, program::Flag(counting)},
+        {"check", 'k', false, program::Flag(checking)},
         {"rate", 'r', true,
          [&](const char* value, std::string& message) {
              rating = true;
@@ -117,7 +111,7 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
          [&](const char* value, std::string& message) {
              return program::ReadJobs(value, options.jobs, message);
          }},
-        {"stats", 's', false, flag(options.stats)},
+        {"stats", 's', false, program::Flag(options.stats)},
         {"shard", kShardOption, true,
          [&](const char* value, std::string& message) {
              if (ReadShard(value, options.shard)) {
@@ -127,9 +121,9 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
                        ", such as 2/8: '" + std::string(value) + "'";
              return false;
          }},
-        {"explain", kExplainOption, false, flag(scale.explain)},
-        {"hint", kHintOption, false, flag(scale.hint)},
-        {"json", kJsonOption, false, flag(scale.json)},
+        {"explain", kExplainOption, false, program::Flag(scale.explain)},
+        {"hint", kHintOption, false, program::Flag(scale.hint)},
+        {"json", kJsonOption, false, program::Flag(scale.json)},
     };
     const program::Parsed parsed =
         program::ParseCommandLine(argc, argv, table, options.inputs, error);

@@ -155,16 +155,8 @@ program::Parsed ParseOptions(int argc, char** argv, Options& options, std::strin
              outputGiven = true;
              return true;
          }},
-        {"force", 'F', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.force = true;
-             return true;
-         }},
-        {"stats", 's', false,
-         [&](const char* /*value*/, std::string& /*message*/) {
-             options.stats = true;
-             return true;
-         }},
+        {"force", 'F', false, program::Flag(options.force)},
+        {"stats", 's', false, program::Flag(options.stats)},
     };
     std::vector<std::string> operands;
     const program::Parsed parsed = program::ParseCommandLine(argc, argv, table, operands, error);

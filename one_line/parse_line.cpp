@@ -83,7 +83,7 @@ bool NameBadByte(std::string_view line, std::size_t length, std::string& message
 }
 
 bool SetShape(int size, const BlockShapes& shapes, Puzzle& puzzle, std::string& message) {
-    BlockShape shape{size == 9 ? 3 : 4, size == 9 ? 3 : 4};
+    BlockShape shape = DefaultBlockShape(size);  // the only one of 9 x 9 and 16 x 16
     if (size == 6 || size == 12) {
         shape = size == 6 ? shapes.six : shapes.twelve;
         if (shape.x == 0) {

@@ -21,6 +21,13 @@ std::string OptionError(int option, char** argv) {
 
 }  // namespace
 
+std::function<bool(const char* value, std::string& error)> Flag(bool& set) {
+    return [&set](const char* /*value*/, std::string& /*error*/) {
+        set = true;
+        return true;
+    };
+}
+
 Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& options,
                         std::vector<std::string>& operands, std::string& error) {
     std::string letters = ":";  // ':' for an option without its value, reported by us

@@ -25,6 +25,9 @@ struct Option {
     bool valueOptional = false;  // `--name=value` or `--name` alone, which gives `take` null
 };
 
+// The `take` of an option without a value that only sets `set`.
+std::function<bool(const char* value, std::string& error)> Flag(bool& set);
+
 // Parses `argv` against `options`, -h/--help and -V/--version; the arguments that are no options
 // go to `operands`, in order. On kUsageError `error` says what is wrong.
 Parsed ParseCommandLine(int argc, char** argv, const std::vector<Option>& options,
