@@ -10,6 +10,7 @@
 #include "random_grids.h"
 #include "strategies/rating/scale/chain_techniques.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
+#include "strategies/rating/scale/chains/implications.h"
 #include "strategies/rating/techniques.h"
 #include "strategies/search/smallest_completion.h"
 
@@ -307,6 +308,30 @@ TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
     EXPECT_GE(step.rating, 90);
     EXPECT_LE(step.rating, 96);
     ExpectKeeps(step, solution, units);
+}
+
+TEST(Implications, StopWhereTheBudgetRunsOut) {
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, units));
+    const Position position{board, units, true};
+    rating::scale::chains::Implications implications(
+        position, {.x = true, .y = true, .dynamic = true, .plus = true});
+    const int start = rating::scale::chains::NodeOf(
+        board.candidates[0] != 0 ? 0 : 1,
+        LowNumber(board.candidates[0] != 0 ? board.candidates[0] : board.candidates[1]), true);
+    implications.Run(start, false);
+    const std::size_t whole = implications.Found().size();
+    ASSERT_GT(whole, 6U);
+    long budget = 5;
+    implications.Limit(&budget);
+    implications.Run(start, false);
+    // It stops after the node that spends the budget is taken up, with what that node gave.
+    EXPECT_LT(budget, 0);
+    EXPECT_LT(implications.Found().size(), whole);
 }
 
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};

@@ -41,12 +41,18 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     Add(start, nullptr, 0);
     std::size_t on = 0;
     std::size_t off = 0;
-    while ((clash_ < 0 || !stopAtClash_) && (until_ < 0 || !Reached(until_))) {
+    while ((clash_ < 0 || !stopAtClash_) && (until_ < 0 || !Reached(until_)) &&
+           (budget_ == nullptr || *budget_ >= 0)) {
         if (on < queueOn_.size()) {
             Weak(queueOn_[on++]);
         } else if (off < queueOff_.size()) {
             Strong(queueOff_[off++]);
         } else if (rules_.plus) {
+            // A pass of the techniques below chains looks at every unit: it costs as much as
+            // finding a node for each cell.
+            if (budget_ != nullptr) {
+                *budget_ -= position_.units.cells;
+            }
             ApplyBoardRules(position_, left_, ruleSteps_);
             for (const RuleStep& taken : ruleSteps_) {
                 const int count = std::min<int>(static_cast<int>(taken.parents.size()), 255);
@@ -71,6 +77,9 @@ void Implications::Add(int node, const int* parents, int count) {
     parentCount_[node] = static_cast<std::uint8_t>(count);
     parents_.insert(parents_.end(), parents, parents + count);
     found_.push_back(node);
+    if (budget_ != nullptr) {
+        --*budget_;
+    }
     if (IsOn(node)) {
         queueOn_.push_back(node);
     } else {

@@ -114,6 +114,11 @@ class Implications {
     // too once `until` is found.
     bool Run(int start, bool stopAtClash = true, int until = -1);
 
+    // Counts every node found from now on against `budget`, shared with other propagations, and
+    // stops a run once it is spent: what was found by then still follows, but a search whose
+    // budget ran out has not looked everywhere.
+    void Limit(long* budget) { budget_ = budget; }
+
     [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
     // The node found both on and off; only after Run returned false.
     [[nodiscard]] int Clash() const { return clash_; }
@@ -138,6 +143,7 @@ class Implications {
     int run_ = 0;
     bool stopAtClash_ = true;
     int until_ = -1;
+    long* budget_ = nullptr;
     int clash_ = -1;
     std::vector<int> stamp_;        // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_
