@@ -12,17 +12,21 @@ Implications::Implications(const Position& position, Rules rules)
       parentStart_(kMaxNodes, 0),
       parentCount_(kMaxNodes, 0),
       left_(kMaxCells, 0),
-      boardPlaces_(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0),
-      seen_(kMaxNodes, 0) {
+      boardPlaces_(PlacesOf(position)),
+      seen_(kMaxNodes, 0) {}
+
+std::vector<std::uint8_t> PlacesOf(const Position& position) {
     const Units& units = position.units;
+    std::vector<std::uint8_t> places(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0);
     for (int unit = 0; unit < 3 * units.size; ++unit) {
         for (int slot = 0; slot < units.size; ++slot) {
             for (NumberSet left = position.board.candidates[units.unitCells[unit][slot]]; left != 0;
                  left = ClearLowBit(left)) {
-                ++boardPlaces_[unit * kMaxSize + LowNumber(left) - 1];
+                ++places[unit * kMaxSize + LowNumber(left) - 1];
             }
         }
     }
+    return places;
 }
 
 bool Implications::Run(int start, bool stopAtClash, int until) {
@@ -103,21 +107,8 @@ void Implications::Strong(int node) {
     const NumberSet bit = NumberBit(number);
     const bool inCell = rules_.y && rules_.number == 0;
     if (!rules_.dynamic) {
-        if (inCell && CountBits(board.candidates[cell]) == 2) {
-            Add(NodeOf(cell, LowNumber(board.candidates[cell] & ~bit), true), &node, 1);
-        }
-        for (const int which : kUnitOrder) {
-            const int unit = units.cellUnits[cell][which];
-            if (!rules_.x || boardPlaces_[unit * kMaxSize + number - 1] != 2) {
-                continue;
-            }
-            for (int slot = 0; slot < units.size; ++slot) {
-                const int place = units.unitCells[unit][slot];
-                if (place != cell && (board.candidates[place] & bit) != 0) {
-                    Add(NodeOf(place, number, true), &node, 1);
-                }
-            }
-        }
+        ForEachStrong(position_, boardPlaces_, node, inCell, rules_.x,
+                      [&](int on) { Add(on, &node, 1); });
         return;
     }
     // The board the assumptions leave loses a candidate as its off node is taken up, not as

@@ -62,11 +62,15 @@ void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
     }
 }
 
+// How many places each number has in each unit on the board, at unit * kMaxSize + number - 1.
+std::vector<std::uint8_t> PlacesOf(const Position& position);
+
 // Calls visit(on) for each node the candidate off leaves on by a strong link of the board as
 // it is: the cell's other candidate where it has two (`inCell`), the number's other place in
-// each unit where it has two (`inUnits`).
+// each unit where it has two (`inUnits`); `places` as PlacesOf gives them.
 template <class Visit>
-void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits, Visit visit) {
+void ForEachStrong(const Position& position, const std::vector<std::uint8_t>& places, int off,
+                   bool inCell, bool inUnits, Visit visit) {
     const Board& board = position.board;
     const Units& units = position.units;
     const int cell = CellOf(off);
@@ -79,17 +83,15 @@ void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits,
         return;
     }
     for (const int which : kUnitOrder) {
-        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
-        int places = 0;
-        int other = -1;
+        const int unit = units.cellUnits[cell][which];
+        if (places[unit * kMaxSize + number - 1] != 2) {
+            continue;
+        }
+        const auto& cells = units.unitCells[unit];
         for (int slot = 0; slot < units.size; ++slot) {
             if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
-                ++places;
-                other = cells[slot];
+                visit(NodeOf(cells[slot], number, true));
             }
-        }
-        if (places == 1) {
-            visit(NodeOf(other, number, true));
         }
     }
 }
