@@ -82,8 +82,8 @@ class LoopSearch {
         : position_(position),
           rules_(rules),
           places_(PlacesOf(position)),
-          onSeen_(kMaxNodes, 0),
-          chainMark_(kMaxNodes, 0) {}
+          onSeen_(NodesOf(position), 0),
+          chainMark_(NodesOf(position), 0) {}
 
     // Calls close(loop) for each loop found, the start first, as long as worth(length) holds
     // for loops of that length.

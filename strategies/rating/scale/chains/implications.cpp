@@ -8,12 +8,12 @@ namespace rating::scale::chains {
 Implications::Implications(const Position& position, Rules rules)
     : position_(position),
       rules_(rules),
-      stamp_(kMaxNodes, 0),
-      parentStart_(kMaxNodes, 0),
-      parentCount_(kMaxNodes, 0),
+      stamp_(NodesOf(position), 0),
+      parentStart_(NodesOf(position), 0),
+      parentCount_(NodesOf(position), 0),
       left_(kMaxCells, 0),
       boardPlaces_(PlacesOf(position)),
-      seen_(kMaxNodes, 0) {}
+      seen_(NodesOf(position), 0) {}
 
 std::vector<std::uint8_t> PlacesOf(const Position& position) {
     const Units& units = position.units;

@@ -17,6 +17,11 @@ namespace rating::scale::chains {
 
 inline constexpr int kMaxNodes = kMaxCells * kMaxSize * 2;
 
+// The nodes of the position's shape: every node number is below this.
+inline int NodesOf(const Position& position) {
+    return position.units.cells * kMaxSize * 2;
+}
+
 inline int NodeOf(int cell, int number, bool on) {
     return ((cell * kMaxSize + number - 1) << 1) | (on ? 1 : 0);
 }
