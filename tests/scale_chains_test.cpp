@@ -10,6 +10,7 @@
 #include "random_grids.h"
 #include "strategies/rating/scale/chain_techniques.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
+#include "strategies/rating/scale/chains/implications.h"
 #include "strategies/rating/techniques.h"
 #include "strategies/search/smallest_completion.h"
 
@@ -278,6 +279,54 @@ const char* const kMarksBeyondDynamic =
     "12.4.6.8.123..6.8.1234.6.....34...89......7...234...89....5....1.3..6.8.12.....89"
     "12.4.6.8...3.5.78.1234567....345..8912.4....9.2345..89.2...67.91.3..678.12....789";
 
+// Real puzzles of the other shapes that need chains, from the collections in ../shared/puzzles
+// by file and line (no reference rates them): taken by chains, every step keeps the solution
+// and the puzzle gets solved.
+struct ShapedPuzzle {
+    const char* name;
+    GridShape shape;
+    const char* puzzle;  // 0 empty, A .. G for 10 .. 16
+};
+
+const ShapedPuzzle kShapedPuzzles[] = {
+    {"SixWide106", {6, 3, 2}, "000003100600502000010000000030400052"},
+    {"SixTall5", {6, 2, 3}, "200010000350000006003002000100300040"},
+    {"TwelveWide38",
+     {12, 4, 3},
+     "900A54000817070000AB004900C0000100A01000C00004000008190A000300B0007000C8000000300780002300"
+     "070000500900C03060CA00801240000000000020507B9000500000"},
+    {"SixteenVuKr25",
+     {16, 4, 4},
+     "08ABE024000603C005003000824D00009001000A0C30E0F64000D1060FA0200880006DE549F200G0E0002070"
+     "06CG09002000C41000BE00600040F000D871C00EC00F92D100040E000200AC000189000G0010G8500E030004"
+     "0E0046BF7D5C0001A0050FC01067000213090EA02000400C0000B96D000800A00FD01000C50AB6E0"},
+};
+
+class ShapedPuzzleByChains : public testing::TestWithParam<ShapedPuzzle> {};
+
+TEST_P(ShapedPuzzleByChains, IsSolvedByStepsThatKeepTheSolution) {
+    const ShapedPuzzle& c = GetParam();
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, c.shape.size, c.shape.x, c.shape.y));
+    Cells cells{};
+    for (std::size_t i = 0; c.puzzle[i] != 0; ++i) {
+        const char ch = c.puzzle[i];
+        cells[i] = ch <= '9' ? ch - '0' : ch - 'A' + 10;
+    }
+    Cells solution = cells;
+    ASSERT_TRUE(search::CompleteSmallest(solution.data(), c.shape.size, c.shape.x, c.shape.y,
+                                         search::SearchBudget(c.shape.size)));
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    int steps = 0;
+    EXPECT_GE(SolveByChains(board, units, solution, steps), 65);
+    EXPECT_EQ(board.open, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheCollections, ShapedPuzzleByChains,
+                         testing::ValuesIn(kShapedPuzzles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
     Units units;
     ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
@@ -307,6 +356,30 @@ TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
     EXPECT_GE(step.rating, 90);
     EXPECT_LE(step.rating, 96);
     ExpectKeeps(step, solution, units);
+}
+
+TEST(Implications, StopWhereTheBudgetRunsOut) {
+    Units units;
+    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, units));
+    const Position position{board, units, true};
+    rating::scale::chains::Implications implications(
+        position, {.x = true, .y = true, .dynamic = true, .plus = true});
+    const int start = rating::scale::chains::NodeOf(
+        board.candidates[0] != 0 ? 0 : 1,
+        LowNumber(board.candidates[0] != 0 ? board.candidates[0] : board.candidates[1]), true);
+    implications.Run(start, false);
+    const std::size_t whole = implications.Found().size();
+    ASSERT_GT(whole, 6U);
+    long budget = 5;
+    implications.Limit(&budget);
+    implications.Run(start, false);
+    // It stops after the node that spends the budget is taken up, with what that node gave.
+    EXPECT_LT(budget, 0);
+    EXPECT_LT(implications.Found().size(), whole);
 }
 
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};

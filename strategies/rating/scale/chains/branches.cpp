@@ -16,10 +16,11 @@ constexpr int kMaxWords = kMaxNodes / 64;
 // shape has nodes.
 class Reach {
   public:
-    Reach(const Position& position, Rules rules)
+    Reach(const Position& position, Rules rules, long* budget)
         : implications_(position, rules),
           words_((position.units.cells * kMaxSize * 2 + 63) / 64),
           index_(static_cast<std::size_t>(position.units.cells) * kMaxSize, -1) {
+        implications_.Limit(budget);
         const Units& units = position.units;
         int count = 0;
         for (int cell = 0; cell < units.cells; ++cell) {
@@ -103,7 +104,9 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
     for (int b = 0; b < group.count; ++b) {
         implications.Run(group.starts[b]);
         for (std::size_t i = 0; i < common.size(); ++i) {
-            complexity[i] += implications.Ancestors(common[i]);
+            // Followed again, a branch may run out of budget before it reaches the node.
+            complexity[i] +=
+                implications.Reached(common[i]) ? implications.Ancestors(common[i]) : kMaxNodes;
         }
     }
     for (std::size_t i = 0; i < common.size(); ++i) {
@@ -133,7 +136,7 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
     if (!best.Beats(lowest, 0)) {
         return;
     }
-    Reach reach(position, branching.rules);
+    Reach reach(position, branching.rules, branching.budget);
     // Cell by cell, as the steps would be found one candidate at a time: each candidate, then
     // the units where it is its number's first place, then the cell.
     for (int cell = 0; cell < units.cells; ++cell) {

@@ -15,6 +15,7 @@ struct Branching {
     int base = 0;         // the rating of the shortest such chain
     int fewestCells = 2;  // cells with fewer candidates are left to other chains
     int fewestPlaces = 2;
+    long* budget = nullptr;  // when set, what the propagations may spend (Implications::Limit)
 };
 
 // Keeps in `best` the lowest-rated cell or region forcing chain that beats it. The complexity

@@ -7,7 +7,7 @@ namespace rating::scale::chains {
 
 // X-cycles and Y-cycles (6.5 and up), then bidirectional cycles of both kinds of link (7.0 and
 // up): a loop of alternately strong and weak links, in which every link holds exactly one true
-// candidate, takes the numbers that see both ends of a link.
+// candidate: where a link joins two places of a number, the number leaves the unit's others.
 bool FindCycle(const Position& position, int ceiling, Step& step);
 
 // Forcing X-chains, the shortest of them turbot fish (6.6 and up), then forcing chains of both

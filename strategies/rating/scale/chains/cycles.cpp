@@ -79,7 +79,11 @@ std::vector<Candidate> Eliminations(const Position& position, const std::vector<
 class LoopSearch {
   public:
     LoopSearch(const Position& position, Rules rules)
-        : position_(position), rules_(rules), onSeen_(kMaxNodes, 0), chainMark_(kMaxNodes, 0) {}
+        : position_(position),
+          rules_(rules),
+          places_(PlacesOf(position)),
+          onSeen_(NodesOf(position), 0),
+          chainMark_(NodesOf(position), 0) {}
 
     // Calls close(loop) for each loop found, the start first, as long as worth(length) holds
     // for loops of that length.
@@ -103,20 +107,21 @@ class LoopSearch {
             }
             ons.clear();
             for (const int off : offs) {
-                ForEachStrong(position_, links_[off].node, rules_.y, rules_.x, [&](int on) {
-                    if (on == start && length >= 4) {
-                        loop.clear();
-                        for (int at = off; at >= 0; at = links_[at].parent) {
-                            loop.push_back(links_[at].node);
-                        }
-                        std::reverse(loop.begin(), loop.end());
-                        close(loop);
-                    }
-                    if (onSeen_[on] != run_) {
-                        onSeen_[on] = run_;
-                        ons.push_back(Link(on, off));
-                    }
-                });
+                ForEachStrong(position_, places_, links_[off].node, rules_.y, rules_.x,
+                              [&](int on) {
+                                  if (on == start && length >= 4) {
+                                      loop.clear();
+                                      for (int at = off; at >= 0; at = links_[at].parent) {
+                                          loop.push_back(links_[at].node);
+                                      }
+                                      std::reverse(loop.begin(), loop.end());
+                                      close(loop);
+                                  }
+                                  if (onSeen_[on] != run_) {
+                                      onSeen_[on] = run_;
+                                      ons.push_back(Link(on, off));
+                                  }
+                              });
             }
         }
     }
@@ -142,6 +147,7 @@ class LoopSearch {
 
     const Position& position_;
     Rules rules_;
+    std::vector<std::uint8_t> places_;
     int run_ = 0;
     std::vector<int> onSeen_;
     std::vector<int> chainMark_;

@@ -26,8 +26,11 @@ void Keep(int start, int rating, int complexity, const char* name, Candidate tar
 // it both on and off.
 class Binary {
   public:
-    Binary(const Position& position, Rules rules, int base)
-        : position_(position), on_(position, rules), off_(position, rules), base_(base) {}
+    Binary(const Position& position, Rules rules, int base, long* budget)
+        : position_(position), on_(position, rules), off_(position, rules), base_(base) {
+        on_.Limit(budget);
+        off_.Limit(budget);
+    }
 
     // `reached` and `clashed`: what the candidate on leads to, known already; the chain from it
     // is followed again only where a step rests on it.
@@ -69,6 +72,9 @@ class Binary {
   private:
     void Contradiction(Implications& branch, Candidate candidate, bool place, Best& best) const {
         const int clash = branch.Clash();
+        if (clash < 0) {
+            return;  // followed again, the branch ran out of budget before its contradiction
+        }
         const int complexity = branch.Ancestors(clash) + branch.Ancestors(Opposite(clash));
         const int rating = base_ + LengthTenths(complexity);
         if (best.Beats(rating, complexity)) {
@@ -83,18 +89,31 @@ class Binary {
     int base_;
 };
 
+// What a search of dynamic chains (+) may spend in all, in nodes found (a pass of the techniques
+// below chains counting a node a cell), for a shape of `cells` cells: about ten times what the
+// hardest 9 x 9 boards of forum-hardest-1106 and -1905 take (at most 101,000, a few
+// milliseconds). Hard 16 x 16 boards take more, about 4 million (over a third of a second a
+// search); there the search gives up, and the rater rates the puzzle beyond the scale.
+long PlusBudget(int cells) {
+    return 12000L * cells;
+}
+
 bool FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step) {
     if (base >= ceiling) {
         return false;
     }
+    long budget = PlusBudget(position.units.cells);
+    long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
-    Binary binary(position, rules, base);
-    const Branching branching{.rules = rules, .base = base};
+    Binary binary(position, rules, base, limit);
+    const Branching branching{.rules = rules, .base = base, .budget = limit};
     FindBranches(position, branching, best,
                  [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
                      binary.Find(cell, number, reached, clashed, best);
                  });
-    return best.Have();
+    // Out of budget, the search has not looked everywhere, and its step might not be the
+    // lowest-rated: it gives none.
+    return best.Have() && budget >= 0;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ struct Kind {
     int base;
 };
 
-// Chains of one number's links, then of both kinds; a chain of links within cells alone never
-// leaves its cell, so it needs no kind of its own.
+// Chains of one number's links, then of both kinds. The scale rates a chain through bivalue
+// cells alone as one of both kinds, so that needs no kind of its own.
 constexpr Kind kKinds[] = {
     {{.x = true, .y = false}, 66},
     {{.x = true, .y = true}, 70},

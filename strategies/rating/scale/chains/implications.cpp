@@ -8,21 +8,25 @@ namespace rating::scale::chains {
 Implications::Implications(const Position& position, Rules rules)
     : position_(position),
       rules_(rules),
-      stamp_(kMaxNodes, 0),
-      parentStart_(kMaxNodes, 0),
-      parentCount_(kMaxNodes, 0),
+      stamp_(NodesOf(position), 0),
+      parentStart_(NodesOf(position), 0),
+      parentCount_(NodesOf(position), 0),
       left_(kMaxCells, 0),
-      boardPlaces_(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0),
-      seen_(kMaxNodes, 0) {
+      boardPlaces_(PlacesOf(position)),
+      seen_(NodesOf(position), 0) {}
+
+std::vector<std::uint8_t> PlacesOf(const Position& position) {
     const Units& units = position.units;
+    std::vector<std::uint8_t> places(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0);
     for (int unit = 0; unit < 3 * units.size; ++unit) {
         for (int slot = 0; slot < units.size; ++slot) {
             for (NumberSet left = position.board.candidates[units.unitCells[unit][slot]]; left != 0;
                  left = ClearLowBit(left)) {
-                ++boardPlaces_[unit * kMaxSize + LowNumber(left) - 1];
+                ++places[unit * kMaxSize + LowNumber(left) - 1];
             }
         }
     }
+    return places;
 }
 
 bool Implications::Run(int start, bool stopAtClash, int until) {
@@ -41,12 +45,18 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     Add(start, nullptr, 0);
     std::size_t on = 0;
     std::size_t off = 0;
-    while ((clash_ < 0 || !stopAtClash_) && (until_ < 0 || !Reached(until_))) {
+    while ((clash_ < 0 || !stopAtClash_) && (until_ < 0 || !Reached(until_)) &&
+           (budget_ == nullptr || *budget_ >= 0)) {
         if (on < queueOn_.size()) {
             Weak(queueOn_[on++]);
         } else if (off < queueOff_.size()) {
             Strong(queueOff_[off++]);
         } else if (rules_.plus) {
+            // A pass of the techniques below chains looks at every unit: it costs as much as
+            // finding a node for each cell.
+            if (budget_ != nullptr) {
+                *budget_ -= position_.units.cells;
+            }
             ApplyBoardRules(position_, left_, ruleSteps_);
             for (const RuleStep& taken : ruleSteps_) {
                 const int count = std::min<int>(static_cast<int>(taken.parents.size()), 255);
@@ -71,6 +81,9 @@ void Implications::Add(int node, const int* parents, int count) {
     parentCount_[node] = static_cast<std::uint8_t>(count);
     parents_.insert(parents_.end(), parents, parents + count);
     found_.push_back(node);
+    if (budget_ != nullptr) {
+        --*budget_;
+    }
     if (IsOn(node)) {
         queueOn_.push_back(node);
     } else {
@@ -94,21 +107,8 @@ void Implications::Strong(int node) {
     const NumberSet bit = NumberBit(number);
     const bool inCell = rules_.y && rules_.number == 0;
     if (!rules_.dynamic) {
-        if (inCell && CountBits(board.candidates[cell]) == 2) {
-            Add(NodeOf(cell, LowNumber(board.candidates[cell] & ~bit), true), &node, 1);
-        }
-        for (const int which : kUnitOrder) {
-            const int unit = units.cellUnits[cell][which];
-            if (!rules_.x || boardPlaces_[unit * kMaxSize + number - 1] != 2) {
-                continue;
-            }
-            for (int slot = 0; slot < units.size; ++slot) {
-                const int place = units.unitCells[unit][slot];
-                if (place != cell && (board.candidates[place] & bit) != 0) {
-                    Add(NodeOf(place, number, true), &node, 1);
-                }
-            }
-        }
+        ForEachStrong(position_, boardPlaces_, node, inCell, rules_.x,
+                      [&](int on) { Add(on, &node, 1); });
         return;
     }
     // The board the assumptions leave loses a candidate as its off node is taken up, not as

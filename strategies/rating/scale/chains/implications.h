@@ -17,6 +17,11 @@ namespace rating::scale::chains {
 
 inline constexpr int kMaxNodes = kMaxCells * kMaxSize * 2;
 
+// The nodes of the position's shape: every node number is below this.
+inline int NodesOf(const Position& position) {
+    return position.units.cells * kMaxSize * 2;
+}
+
 inline int NodeOf(int cell, int number, bool on) {
     return ((cell * kMaxSize + number - 1) << 1) | (on ? 1 : 0);
 }
@@ -62,11 +67,15 @@ void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
     }
 }
 
+// How many places each number has in each unit on the board, at unit * kMaxSize + number - 1.
+std::vector<std::uint8_t> PlacesOf(const Position& position);
+
 // Calls visit(on) for each node the candidate off leaves on by a strong link of the board as
 // it is: the cell's other candidate where it has two (`inCell`), the number's other place in
-// each unit where it has two (`inUnits`).
+// each unit where it has two (`inUnits`); `places` as PlacesOf gives them.
 template <class Visit>
-void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits, Visit visit) {
+void ForEachStrong(const Position& position, const std::vector<std::uint8_t>& places, int off,
+                   bool inCell, bool inUnits, Visit visit) {
     const Board& board = position.board;
     const Units& units = position.units;
     const int cell = CellOf(off);
@@ -79,17 +88,15 @@ void ForEachStrong(const Position& position, int off, bool inCell, bool inUnits,
         return;
     }
     for (const int which : kUnitOrder) {
-        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
-        int places = 0;
-        int other = -1;
+        const int unit = units.cellUnits[cell][which];
+        if (places[unit * kMaxSize + number - 1] != 2) {
+            continue;
+        }
+        const auto& cells = units.unitCells[unit];
         for (int slot = 0; slot < units.size; ++slot) {
             if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
-                ++places;
-                other = cells[slot];
+                visit(NodeOf(cells[slot], number, true));
             }
-        }
-        if (places == 1) {
-            visit(NodeOf(other, number, true));
         }
     }
 }
@@ -113,6 +120,11 @@ class Implications {
     // false when a node was found both on and off, and stops there when `stopAtClash`; stops
     // too once `until` is found.
     bool Run(int start, bool stopAtClash = true, int until = -1);
+
+    // Counts every node found from now on against `budget`, shared with other propagations, and
+    // stops a run once it is spent: what was found by then still follows, but a search whose
+    // budget ran out has not looked everywhere.
+    void Limit(long* budget) { budget_ = budget; }
 
     [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
     // The node found both on and off; only after Run returned false.
@@ -138,6 +150,7 @@ class Implications {
     int run_ = 0;
     bool stopAtClash_ = true;
     int until_ = -1;
+    long* budget_ = nullptr;
     int clash_ = -1;
     std::vector<int> stamp_;        // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_
