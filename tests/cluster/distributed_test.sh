@@ -3,8 +3,9 @@
 # namespaces, each with its own address and an sshd, joined by a bridge in a fourth namespace,
 # from which GNU parallel sends the shares of over 100000 lines to the hosts with --sshlogin.
 # The output must be byte-identical to one sudoku-batch on the whole, also when a host fails in
-# the middle of the run (its sshd and sessions killed; parallel's --retries answers its blocks
-# elsewhere), and so must the shares of an array job (--shard K/N), one per host, joined.
+# the middle of the run (its link down, its sshd and sessions killed; parallel's --retries
+# answers its blocks elsewhere), and so must the shares of an array job (--shard K/N), one per
+# host, joined.
 #
 # Every address exists only inside the test's own namespaces: the machine's own network is not
 # touched, and nothing is sent anywhere else. Every wait is bounded; everything made (the
@@ -158,10 +159,10 @@ for host in "${hosts[@]}"; do
 done
 echo "$lines lines across ${#hosts[*]} hosts: the same output (${SECONDS} s)"
 
-# The same with h3 failing in the middle of the run: its sshd and sessions killed once it has
-# answered a block, while it answers another if that is seen within a few blocks more. The
-# joblog keeps only the try that succeeded, so a block h3 was answering shows as answered by
-# another host.
+# The same with h3 failing in the middle of the run: its link down and its sshd and sessions
+# killed once it has answered a block, while it answers another if that is seen within a few
+# blocks more. The joblog keeps only the try that succeeded, so a block h3 was answering shows
+# as answered by another host.
 distribute failing-host &
 run=$!
 deadline=$((SECONDS + 60))
@@ -175,6 +176,9 @@ while kill -0 $run 2>/dev/null && [ $SECONDS -lt $deadline ]; do
 done
 kill -0 $run 2>/dev/null || fail "the run ended before h3 could fail"
 done_before=$(($(wc -l <"$work/failing-host.joblog") - 1))
+# As a machine that crashes: its link goes first, so that nothing it does reaches the client
+# any more, then everything on it.
+ip netns exec "$tag-h3" ip link set eth0 down
 end_host h3
 wait $run || fail "parallel with a failing host: $(tail -n 5 "$work/failing-host.err")"
 cmp "$work/expected.txt" "$work/failing-host.txt" || fail "the output with a failing host differs"
