@@ -91,8 +91,7 @@ SUDOKU_API int sudoku_solve(const sudoku_shape* shape, const int* puzzle, int* s
                             int* solved);
 /* The number of completions of `puzzle` counted up to `limit` (at least 1):
  * min(completions, limit), as sudoku-batch --count --limit answers. */
-SUDOKU_API int sudoku_count(const sudoku_shape* shape, const int* puzzle, long limit,
-                            long* count);
+SUDOKU_API int sudoku_count(const sudoku_shape* shape, const int* puzzle, long limit, long* count);
 
 /* Whether a puzzle is proper, as sudoku-batch --check answers. */
 #define SUDOKU_NONE 0     /* no solution */
@@ -113,9 +112,9 @@ SUDOKU_API int sudoku_check(const sudoku_shape* shape, const int* puzzle, int* v
 SUDOKU_API const char* sudoku_technique_word(int technique);
 
 typedef struct sudoku_rating {
-    int verdict;                   /* SUDOKU_UNIQUE when rated, else SUDOKU_NONE or _MULTIPLE */
-    int hardest;                   /* the hardest technique needed, when rated */
-    int steps[SUDOKU_TECHNIQUES];  /* the steps taken with each technique, when rated */
+    int verdict;                  /* SUDOKU_UNIQUE when rated, else SUDOKU_NONE or _MULTIPLE */
+    int hardest;                  /* the hardest technique needed, when rated */
+    int steps[SUDOKU_TECHNIQUES]; /* the steps taken with each technique, when rated */
 } sudoku_rating;
 
 /* Rates a proper puzzle as sudoku-batch --rate does; a puzzle with no solution or several is
