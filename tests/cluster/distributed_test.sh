@@ -58,7 +58,10 @@ cleanup() {
       ip netns delete "$ns"
     fi
   done
-  [ $made_run_sshd -eq 0 ] || rmdir /run/sshd 2>/dev/null
+  # The directory stays while any other sshd (another run of this test, say) may need it.
+  if [ $made_run_sshd -eq 1 ] && ! pgrep -x sshd >/dev/null; then
+    rmdir /run/sshd 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
