@@ -134,16 +134,17 @@ int main(int argc, char** argv) {
         if (argc > 5 && sscanf(argv[5], "%dx%d", &block_width, &block_height) != 2) {
             return fail("the block shape", SUDOKU_ERROR_SHAPE);
         }
-        return generate(strtoull(argv[2], NULL, 10), strtoull(argv[3], NULL, 10), size,
-                        block_width, block_height);
+        return generate(strtoull(argv[2], NULL, 10), strtoull(argv[3], NULL, 10), size, block_width,
+                        block_height);
     }
     if (strcmp(mode, "solve") == 0 || strcmp(mode, "check") == 0 || strcmp(mode, "rate") == 0) {
         block = argc > 2 ? argv[2] : NULL;
     } else if (strcmp(mode, "count") == 0 && argc > 2) {
         block = argc > 3 ? argv[3] : NULL;
     } else {
-        fprintf(stderr, "usage: consumer solve|check|rate [WxH] | count LIMIT [WxH] | "
-                        "generate SEED COUNT [SIZE [WxH]]\n");
+        fprintf(stderr,
+                "usage: consumer solve|check|rate [WxH] | count LIMIT [WxH] | "
+                "generate SEED COUNT [SIZE [WxH]]\n");
         return 2;
     }
     if (block != NULL && sscanf(block, "%dx%d", &block_width, &block_height) != 2) {

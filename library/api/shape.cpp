@@ -11,7 +11,11 @@ namespace {
 // The shapes sudoku-batch and sudoku-generate know: square blocks for 9 x 9 and 16 x 16, any
 // blocks that fill 6 x 6 and 12 x 12.
 bool KnownShape(int size, int blockX, int blockY) {
-    if (blockX < 1 || blockY < 1 || blockX * blockY != size) {
+    if (size < 1 || size > kMaxSize) {
+        return false;
+    }
+    // Bounded first, so that the product cannot overflow.
+    if (blockX < 1 || blockY < 1 || blockX > size || blockY > size || blockX * blockY != size) {
         return false;
     }
     return size == 6 || size == 12 || ((size == 9 || size == 16) && blockX == blockY);

@@ -169,6 +169,12 @@ TEST(Api, BadArgumentsGiveTheirStatusAndMessage) {
              return sudoku_shape_create(9, 9, 1, &shape);
          },
          SUDOKU_ERROR_SHAPE, "no grids of size 9 with blocks 9x1"},
+        {"blocks whose product overflows",
+         [](const sudoku_shape*) {
+             sudoku_shape* shape = nullptr;
+             return sudoku_shape_create(9, 65536, 65536, &shape);
+         },
+         SUDOKU_ERROR_SHAPE, "no grids of size 9 with blocks 65536x65536"},
         {"no place for the shape",
          [](const sudoku_shape*) { return sudoku_shape_create(9, 3, 3, nullptr); },
          SUDOKU_ERROR_NULL, "no place for the shape given"},

@@ -1,7 +1,7 @@
 #!/bin/sh
-# The consumer example, built against the installed tree with CMake's find_package and with
-# pkg-config, answers as the installed programs do: every mode on the fixtures, and the puzzles
-# made with their ratings.
+# The consumer example, built against the installed tree with CMake's find_package (linked with
+# the shared library and with the static one) and with pkg-config, answers as the installed
+# programs do: every mode on the fixtures, and the puzzles made with their ratings.
 #   consumer_answers.sh PREFIX SOURCE_DIR WORK_DIR
 set -eu
 prefix=$1
@@ -10,8 +10,13 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work"
 
-cmake -S "$source/examples/library" -B "$work/cmake" -DCMAKE_PREFIX_PATH="$prefix" >"$work/log" 2>&1 &&
-  cmake --build "$work/cmake" >>"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+for linked in shared static; do
+  option=OFF
+  [ $linked = shared ] || option=ON
+  cmake -S "$source/examples/library" -B "$work/cmake-$linked" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCONSUMER_STATIC=$option >"$work/log" 2>&1 &&
+    cmake --build "$work/cmake-$linked" >>"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+done
 libdir=$(dirname "$(find "$prefix" -name sudoku.pc)")
 flags=$(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs sudoku)
 # shellcheck disable=SC2086  # the flags are words
@@ -22,7 +27,8 @@ failed=0
 same() {  # same NAME COMMAND... : the consumers' output equals the program's, given last
   expected=$1
   shift
-  for consumer in "$work/cmake/consumer" "$work/pkg-config-consumer"; do
+  for consumer in "$work/cmake-shared/consumer" "$work/cmake-static/consumer" \
+    "$work/pkg-config-consumer"; do
     "$consumer" "$@" <"$work/input" >"$work/got" 2>&1 || true
     if ! cmp -s "$work/got" "$expected"; then
       echo "differs: $consumer $*"

@@ -3,8 +3,9 @@
 # namespaces, each with its own address and an sshd, joined by a bridge in a fourth namespace,
 # from which GNU parallel sends the shares of over 100000 lines to the hosts with --sshlogin.
 # The output must be byte-identical to one sudoku-batch on the whole, also when a host fails in
-# the middle of the run (its sshd and sessions killed; parallel's --retries answers its blocks
-# elsewhere), and so must the shares of an array job (--shard K/N), one per host, joined.
+# the middle of the run (its link down, its sshd and sessions killed; parallel's --retries
+# answers its blocks elsewhere), and so must the shares of an array job (--shard K/N), one per
+# host, joined.
 #
 # Every address exists only inside the test's own namespaces: the machine's own network is not
 # touched, and nothing is sent anywhere else. Every wait is bounded; everything made (the
@@ -57,7 +58,10 @@ cleanup() {
       ip netns delete "$ns"
     fi
   done
-  [ $made_run_sshd -eq 0 ] || rmdir /run/sshd 2>/dev/null
+  # The directory stays while any other sshd (another run of this test, say) may need it.
+  if [ $made_run_sshd -eq 1 ] && ! pgrep -x sshd >/dev/null; then
+    rmdir /run/sshd 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -158,24 +162,28 @@ for host in "${hosts[@]}"; do
 done
 echo "$lines lines across ${#hosts[*]} hosts: the same output (${SECONDS} s)"
 
-# The same with h3 failing while it answers a block, once it has answered two: its sshd and
-# sessions killed. The joblog keeps only the try that succeeded, so the block h3 was answering
-# shows as answered by another host.
+# The same with h3 failing in the middle of the run: its link down and its sshd and sessions
+# killed once it has answered a block, while it answers another if that is seen within a few
+# blocks more. The joblog keeps only the try that succeeded, so a block h3 was answering shows
+# as answered by another host.
 distribute failing-host &
 run=$!
-answering=0
-for _ in $(seq 3000); do  # up to 60 s
-  if [ "$(awk '$2 == "h3"' "$work/failing-host.joblog" 2>/dev/null | wc -l)" -ge 2 ] &&
-    ip netns pids "$tag-h3" | xargs -r ps -o comm= -p | grep -q sudoku-batch; then
-    answering=1
-    break
+deadline=$((SECONDS + 60))
+answered() { awk '$2 == "h3"' "$work/failing-host.joblog" 2>/dev/null | wc -l; }
+while kill -0 $run 2>/dev/null && [ $SECONDS -lt $deadline ]; do
+  if [ "$(answered)" -ge 1 ]; then
+    ip netns pids "$tag-h3" | xargs -r ps -o comm= -p | grep -q sudoku-batch && break
+    [ "$(answered)" -lt 4 ] || break
   fi
   sleep 0.02
 done
+kill -0 $run 2>/dev/null || fail "the run ended before h3 could fail"
 done_before=$(($(wc -l <"$work/failing-host.joblog") - 1))
+# As a machine that crashes: its link goes first, so that nothing it does reaches the client
+# any more, then everything on it.
+ip netns exec "$tag-h3" ip link set eth0 down
 end_host h3
 wait $run || fail "parallel with a failing host: $(tail -n 5 "$work/failing-host.err")"
-[ $answering -eq 1 ] || fail "h3 was never seen answering a block"
 cmp "$work/expected.txt" "$work/failing-host.txt" || fail "the output with a failing host differs"
 done_after=$(($(wc -l <"$work/failing-host.joblog") - 1))
 [ "$done_after" -gt "$done_before" ] || fail "no block was answered after h3 failed"
