@@ -147,6 +147,7 @@ lines=$(wc -l <"$work/puzzles.txt")
 "$batch" $blocks "$work/puzzles.txt" >"$work/expected.txt" || fail "sudoku-batch on one machine"
 
 export HOME=$work  # parallel keeps its own files under HOME
+export TMPDIR=$work  # and its ssh control sockets in folders of TMPDIR
 # The README's recipe, one sudoku-batch of two threads per host, blocks small enough that each
 # host answers several.
 distribute() {
