@@ -331,9 +331,11 @@ int MostSeenCell(const Board& board, CellSet cells) {
 }
 
 // The first cell of `two`, the open cells with two candidates, with the highest score: three
-// times its open peers plus four times its peers in `two` that share a candidate with it (each
-// shared candidate counted). A choice that leaves such peers one candidate in one branch or the
-// other settles more cells in both; these weights made the smallest trees of those measured.
+// times its open peers, plus eight times its peers in `two` that share a candidate with it, plus
+// twice its peers that hold one of its candidates (in both, each shared candidate counted). The
+// more peers lose a number in either branch, the more both branches settle; the links, which
+// such a loss leaves with one candidate, settle most. These weights made the smallest trees of
+// those measured (docs/search-tree-measurements.md).
 int MostLinkedCell(const Board& board, CellSet two) {
     if (HasOneCell(two)) {
         return FirstCell(two);
@@ -343,16 +345,31 @@ int MostLinkedCell(const Board& board, CellSet two) {
     // so each cell's linked peers are added to all of them at once. A count above seven, which
     // is rare, wraps around: it only steers the choice of the branch.
     std::array<CellSet, 3> links{};
+    // Per cell of `two`, by its bit (the second word's after the first's 64), its peers that
+    // hold one of its two candidates.
+    std::array<std::uint8_t, 96> held{};
     for (int k = 0; k < 9; ++k) {
-        const CellSet linked = two & board.places[k];
-        if (!Any(linked) || HasOneCell(linked)) {
+        const CellSet places = board.places[k];
+        const CellSet linked = two & places;
+        if (!Any(linked)) {
             continue;
         }
+        const bool several = !HasOneCell(linked);
         for (std::uint64_t m = linked.low; m != 0; m &= m - 1) {
-            AddToBitSlicedCounts(links, kPeersOfLowBit[std::countr_zero(m)] & linked);
+            const int bit = std::countr_zero(m);
+            const CellSet peers = kPeersOfLowBit[bit];
+            held[bit] = static_cast<std::uint8_t>(held[bit] + CountCells(peers & places));
+            if (several) {
+                AddToBitSlicedCounts(links, peers & linked);
+            }
         }
         for (std::uint64_t m = linked.high; m != 0; m &= m - 1) {
-            AddToBitSlicedCounts(links, kPeersOfHighBit[std::countr_zero(m)] & linked);
+            const int bit = std::countr_zero(m);
+            const CellSet peers = kPeersOfHighBit[bit];
+            held[64 + bit] = static_cast<std::uint8_t>(held[64 + bit] + CountCells(peers & places));
+            if (several) {
+                AddToBitSlicedCounts(links, peers & linked);
+            }
         }
     }
     const auto linksAt = [&links](std::uint64_t CellSet::*word, int bit) {
@@ -366,15 +383,15 @@ int MostLinkedCell(const Board& board, CellSet two) {
     int most = -1;
     for (std::uint64_t m = two.low; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
-        const int score =
-            3 * CountCells(kPeersOfLowBit[bit] & board.open) + 4 * linksAt(&CellSet::low, bit);
+        const int score = 3 * CountCells(kPeersOfLowBit[bit] & board.open) +
+                          8 * linksAt(&CellSet::low, bit) + 2 * held[bit];
         best = score > most ? CellAt(bit, false) : best;
         most = score > most ? score : most;
     }
     for (std::uint64_t m = two.high; m != 0; m &= m - 1) {
         const int bit = std::countr_zero(m);
-        const int score =
-            3 * CountCells(kPeersOfHighBit[bit] & board.open) + 4 * linksAt(&CellSet::high, bit);
+        const int score = 3 * CountCells(kPeersOfHighBit[bit] & board.open) +
+                          8 * linksAt(&CellSet::high, bit) + 2 * held[64 + bit];
         best = score > most ? CellAt(bit, true) : best;
         most = score > most ? score : most;
     }
