@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 
@@ -13,7 +14,7 @@ bool FindNakedSingle(const Position& position, int ceiling, Step& step) {
         if (board.singles[word] != 0) {
             const int cell = word * 64 + std::countr_zero(board.singles[word]);
             const int number = LowNumber(board.candidates[cell]);
-            step = Step{23, "Naked Single", {cell}, {number}, {{cell, number}}, {}};
+            SingleStep(23, "Naked Single", cell, number, step);
             return true;
         }
     }
