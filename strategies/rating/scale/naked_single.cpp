@@ -7,7 +7,9 @@ namespace rating::scale {
 
 bool FindNakedSingle(const Position& position, int ceiling, Step& step) {
     const Board& board = position.board;
-    if (ceiling <= 23) {
+    // A cell that lost its last candidate stays in the set of singles: the board has no
+    // solution then, which the count of its solutions says.
+    if (ceiling <= 23 || board.emptied) {
         return false;
     }
     for (int word = 0; word < kMaxCells / 64; ++word) {
