@@ -110,8 +110,8 @@ struct TechniqueCase {
 
 // 9 x 9 puzzles from the collections of ../shared/puzzles (see SOURCES.md there), each rated by
 // the reference rater, whose hardest step is the technique named: from kaggle3m-beginner,
-// -easy, -medium, -hard and -expert, 17clue (Swordfish, Jellyfish, BUG Type 2), norvig-top95
-// and magictour-top1465.
+// -easy, -medium, -hard and -expert, 17clue (Swordfish, Jellyfish, BUG Type 2, Unique Loop
+// Types 1 and 4), norvig-top95 and magictour-top1465.
 const TechniqueCase kTechniques[] = {
     {"Hidden Single",
      "004000120900000000000070006780105049010049200030700500001800000890000070000000004",
@@ -171,6 +171,12 @@ const TechniqueCase kTechniques[] = {
     {"Unique Loop Type 2",
      "035060021000000030000010605000058000000000087019400300000000702300070560001006000",
      "4.6/1.2/1.2"},
+    {"Unique Loop Type 4",
+     "000000000000000012003045000000000403010000000600700000000100500004000800700260000",
+     "4.6/1.5/1.5"},
+    {"Unique Loop Type 1",  // a loop of 8 cells
+     "000000001000002000003000045000006000030150000040000270001000000600000008700400000",
+     "4.7/1.2/1.2"},
     {"Jellyfish",
      "000000000000000012003045000000000000000056700180000009000003500020000000910200000",
      "5.2/1.2/1.2"},

@@ -14,12 +14,32 @@ bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step)
     }
     const Board& board = position.board;
     const Units& units = position.units;
+    // The bivalue cells each cell sees, one bit a cell: a pair of cells that see none in common
+    // excludes nothing, and most pairs are passed over on that alone.
+    std::array<std::array<std::uint64_t, kMaxCells / 64>, kMaxCells> bivaluePeers{};
+    for (int cell = 0; cell < units.cells; ++cell) {
+        if (CountBits(board.candidates[cell]) != 2) {
+            continue;
+        }
+        for (int i = 0; i < units.peerCount[cell]; ++i) {
+            const int peer = units.peers[cell][i];
+            bivaluePeers[peer][cell / 64] |= std::uint64_t{1} << (cell % 64);
+        }
+    }
+    const auto seeOneInCommon = [&](int a, int b) {
+        for (int word = 0; word < kMaxCells / 64; ++word) {
+            if ((bivaluePeers[a][word] & bivaluePeers[b][word]) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (int first = 0; first < units.cells; ++first) {
         if (CountBits(board.candidates[first]) < 2) {
             continue;
         }
         for (int second = first + 1; second < units.cells; ++second) {
-            if (CountBits(board.candidates[second]) < 2) {
+            if (CountBits(board.candidates[second]) < 2 || !seeOneInCommon(first, second)) {
                 continue;
             }
             // Bit b of excluded[a - 1] set when the pair (a, b) is impossible.

@@ -48,7 +48,7 @@ bool FindXYZWing(const Position& position, int ceiling, Step& step);
 bool FindUniqueRectangle(const Position& position, int ceiling, Step& step);
 // 4.6 - 4.8: unique loops of 6 cells and more, types 1 to 4, on puzzles with one solution.
 bool FindUniqueLoop(const Position& position, int ceiling, Step& step);
-// 5.6 / 5.7: the bivalue universal grave, types 1 and 2, on puzzles with one solution.
+// 5.6 - 6.0: the bivalue universal grave, types 1 to 4, on puzzles with one solution.
 bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step);
 // 6.2: aligned pair exclusion.
 bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step);

@@ -3,6 +3,7 @@
 
 #include "strategies/rating/scale/below_chains.h"
 #include "strategies/rating/scale/places.h"
+#include "strategies/rating/scale/pseudo_subset.h"
 
 namespace rating::scale {
 namespace {
@@ -63,8 +64,58 @@ bool BugExtras(const Board& board, const Units& units, std::array<NumberSet, kMa
 
 }  // namespace
 
+namespace {
+
+// Type 4: two cells with extras share a unit where a number x they both hold without extras has
+// no other place. One of them is x; then the other is not x, so it takes its extra: each is x or
+// its extra, and loses its other candidate.
+bool TypeFour(const Board& board, const Units& units,
+              const std::array<NumberSet, kMaxCells>& extras, int a, int b, int unit, Step& step) {
+    for (NumberSet left = board.candidates[a] & board.candidates[b] & ~extras[a] & ~extras[b];
+         left != 0; left = ClearLowBit(left)) {
+        const NumberSet x = LowBit(left);
+        if (CountBits(PlacesIn(board, units, unit, x)) != 2) {
+            continue;
+        }
+        Step found{57, "BUG Type 4", {a, b}, {LowNumber(x)}, {}, {}};
+        for (const int cell : {a, b}) {
+            for (NumberSet other = board.candidates[cell] & ~extras[cell] & ~x; other != 0;
+                 other = ClearLowBit(other)) {
+                found.eliminations.push_back({cell, LowNumber(other)});
+            }
+        }
+        if (!found.eliminations.empty()) {
+            step = std::move(found);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Type 3: the extras of two cells in one unit act as a pseudo-cell in a naked subset with k
+// other cells of the unit; 5.8 with one other cell, a tenth more for each further one.
+bool TypeThree(const Board& board, const Units& units,
+               const std::array<NumberSet, kMaxCells>& extras, int a, int b, int unit, int ceiling,
+               Step& step) {
+    PseudoSubset subset;
+    if (!FindPseudoSubset(board, units, unit, a, b, extras[a] | extras[b], subset)) {
+        return false;
+    }
+    const int rating = 57 + static_cast<int>(subset.cells.size());
+    if (rating >= ceiling) {
+        return false;
+    }
+    step = Step{rating, "BUG Type 3", {a, b}, {}, {}, subset.eliminations};
+    step.cells.insert(step.cells.end(), subset.cells.begin(), subset.cells.end());
+    AppendNumbers(extras[a] | extras[b], step.numbers);
+    return true;
+}
+
+}  // namespace
+
 // With one solution, one of the extra candidates is true. Type 1: there is one, which is the
 // cell's number. Type 2: they are all one number, which leaves every cell that sees them all.
+// Types 3 and 4 above.
 bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step) {
     if (!position.oneSolution || ceiling <= 56) {
         return false;
@@ -85,7 +136,29 @@ bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step
         step = Step{56, "BUG Type 1", {cell}, {LowNumber(all)}, {{cell, LowNumber(all)}}, {}};
         return true;
     }
-    if (!HasOneBit(all) || ceiling <= 57) {
+    if (ceiling <= 57) {
+        return false;
+    }
+    if (!HasOneBit(all)) {
+        // Types 3 and 4 on two cells with extras that share a unit, the block first.
+        if (cells.size() != 2) {
+            return false;
+        }
+        const int a = cells[0];
+        const int b = cells[1];
+        for (const int i : {2, 0, 1}) {
+            const int unit = units.cellUnits[a][i];
+            if (unit == units.cellUnits[b][i] && TypeFour(board, units, extras, a, b, unit, step)) {
+                return true;
+            }
+        }
+        for (const int i : {2, 0, 1}) {
+            const int unit = units.cellUnits[a][i];
+            if (unit == units.cellUnits[b][i] &&
+                TypeThree(board, units, extras, a, b, unit, ceiling, step)) {
+                return true;
+            }
+        }
         return false;
     }
     Step found{57, "BUG Type 2", cells, {LowNumber(all)}, {}, {}};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "strategies/rating/scale/places.h"
+#include "strategies/rating/scale/pseudo_subset.h"
 
 namespace rating::scale {
 namespace {
@@ -101,54 +102,16 @@ bool DeadlyPatternSteps::TypeFour(const DeadlyPattern& p, int e1, int e2) {
 bool DeadlyPatternSteps::TypeThree(const DeadlyPattern& p, int e1, int e2) {
     const NumberSet extras = (board_.candidates[e1] | board_.candidates[e2]) & ~p.pair;
     return ForSharedUnits(units_, e1, e2, [&](int unit) {
-        for (int k = 1; k <= 3; ++k) {
-            std::vector<int> chosen;
-            if (Subset(p, unit, e1, e2, extras, k, 0, 0, chosen)) {
-                return true;
-            }
-        }
-        return false;
-    });
-}
-
-bool DeadlyPatternSteps::Subset(const DeadlyPattern& p, int unit, int e1, int e2,
-                                NumberSet together, int k, int depth, int from,
-                                std::vector<int>& chosen) {
-    if (CountBits(together) > k + 1) {
-        return false;
-    }
-    const auto& cells = units_.unitCells[unit];
-    if (depth == k) {
-        if (CountBits(together) != k + 1) {
+        PseudoSubset subset;
+        if (!FindPseudoSubset(board_, units_, unit, e1, e2, extras, subset)) {
             return false;
         }
-        Step found = Start(p, p.rating + k - 1, 3);
-        for (int slot = 0; slot < units_.size; ++slot) {
-            const int cell = cells[slot];
-            if (cell != e1 && cell != e2 && std::ranges::find(chosen, cell) == chosen.end()) {
-                AddEliminations(cell, together, found);
-            }
-        }
-        if (found.eliminations.empty()) {
-            return false;
-        }
-        found.cells.insert(found.cells.end(), chosen.begin(), chosen.end());
+        Step found = Start(p, p.rating + static_cast<int>(subset.cells.size()) - 1, 3);
+        found.cells.insert(found.cells.end(), subset.cells.begin(), subset.cells.end());
+        found.eliminations = subset.eliminations;
         Keep(found);
         return true;
-    }
-    for (int slot = from; slot < units_.size; ++slot) {
-        const int cell = cells[slot];
-        if (board_.value[cell] != 0 || cell == e1 || cell == e2) {
-            continue;
-        }
-        chosen.push_back(cell);
-        if (Subset(p, unit, e1, e2, together | board_.candidates[cell], k, depth + 1, slot + 1,
-                   chosen)) {
-            return true;
-        }
-        chosen.pop_back();
-    }
-    return false;
+    });
 }
 
 Step DeadlyPatternSteps::Start(const DeadlyPattern& p, int rating, int type) {

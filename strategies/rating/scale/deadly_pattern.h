@@ -35,8 +35,6 @@ class DeadlyPatternSteps {
     bool TypeTwo(const DeadlyPattern& p, const std::vector<int>& extras);
     bool TypeThree(const DeadlyPattern& p, int e1, int e2);
     bool TypeFour(const DeadlyPattern& p, int e1, int e2);
-    bool Subset(const DeadlyPattern& p, int unit, int e1, int e2, NumberSet together, int k,
-                int depth, int from, std::vector<int>& chosen);
     static Step Start(const DeadlyPattern& p, int rating, int type);
     void AddEliminations(int cell, NumberSet numbers, Step& step) const;
     void Keep(Step& found);

@@ -1,4 +1,5 @@
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 namespace {
@@ -23,7 +24,7 @@ bool HiddenSingleIn(const Board& board, const Units& units, int first, int last,
         for (int slot = 0; slot < units.size; ++slot) {
             const int cell = cells[slot];
             if ((board.candidates[cell] & LowBit(singles)) != 0) {
-                step = Step{rating, "Hidden Single", {cell}, {number}, {{cell, number}}, {}};
+                SingleStep(rating, "Hidden Single", cell, number, step);
                 return true;
             }
         }

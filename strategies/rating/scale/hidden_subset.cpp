@@ -31,7 +31,7 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
         for (NumberSet lacking = units.all & ~board.placed[unit]; lacking != 0;
              lacking = ClearLowBit(lacking)) {
             const SlotSet held = places[LowNumber(lacking) - 1];
-            if (CountBits(held) <= n) {
+            if (held != 0 && CountBits(held) <= n) {
                 sets.Add(held, LowNumber(lacking) - 1);
             }
         }
@@ -47,7 +47,9 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
                  left = ClearLowBit(left)) {
                 const SlotSet rest = places[LowNumber(left) - 1] & ~slots;
                 placed = HasOneBit(rest);
-                placement = {cells[LowNumber(rest) - 1], LowNumber(left)};
+                if (placed) {
+                    placement = {cells[LowNumber(rest) - 1], LowNumber(left)};
+                }
             }
             if (removable == 0 || (direct && !placed)) {
                 return false;

@@ -1,4 +1,5 @@
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 
@@ -28,7 +29,7 @@ bool FindLastValue(const Position& position, int ceiling, Step& step) {
             continue;
         }
         const int number = LowNumber(lacking);
-        step = Step{10, "Last Value", {open}, {number}, {{open, number}}, {}};
+        SingleStep(10, "Last Value", open, number, step);
         return true;
     }
     return false;

@@ -22,6 +22,17 @@ inline SlotSet PlacesIn(const Board& board, const Units& units, int unit, Number
     return places;
 }
 
+// Makes `step` a single: `number` placed in `cell`, resting on them. Fills the step's own
+// lists, whose room the rater keeps from step to step.
+inline void SingleStep(int rating, const char* technique, int cell, int number, Step& step) {
+    step.rating = rating;
+    step.technique = technique;
+    step.cells.assign(1, cell);
+    step.numbers.assign(1, number);
+    step.placements.assign(1, Candidate{cell, number});
+    step.eliminations.clear();
+}
+
 // The places of every number in `unit`: places[k] for the number k + 1.
 inline void PlacesOfNumbers(const Board& board, const Units& units, int unit,
                             std::array<SlotSet, kMaxSize>& places) {

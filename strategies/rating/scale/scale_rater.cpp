@@ -15,16 +15,15 @@ namespace {
 // once the best step found rates no more than the next technique's least, no later one can
 // better it (an earlier technique wins a tie). Techniques whose least rating is above `upTo`
 // are not tried.
-bool FindLowestStep(const Position& position, Step& best, int upTo = kBeyondScale) {
+bool FindLowestStep(const Position& position, Step& best, Step& scratch, int upTo = kBeyondScale) {
     bool found = false;
     for (const std::span<const Technique> list : {TechniquesBelowChains(), ChainTechniques()}) {
         for (const Technique& technique : list) {
             if ((found && best.rating <= technique.lowest) || technique.lowest > upTo) {
                 return found;
             }
-            Step step;
-            if (technique.find(position, found ? best.rating : kBeyondScale, step)) {
-                best = std::move(step);
+            if (technique.find(position, found ? best.rating : kBeyondScale, scratch)) {
+                std::swap(best, scratch);  // the room of both stays for the next steps
                 found = true;
             }
         }
@@ -100,11 +99,12 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
     bool stepped = false;
     bool placed = false;
     PlacesCache places(board, units_);
+    Step step;
+    Step scratch;
     for (int taken = 0; board.open > 0 && taken < maxSteps; ++taken) {
-        Step step;
         places.Reset();
         // Uncounted, the techniques up to the uniqueness ones tell whether these are needed.
-        bool found = FindLowestStep(Position{board, units_, oneSolution, &places}, step,
+        bool found = FindLowestStep(Position{board, units_, oneSolution, &places}, step, scratch,
                                     uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
         if (uncounted != nullptr && (!found || step.rating > kLowestUniqueness)) {
             if (!OneSolution(uncounted, outcome)) {
@@ -112,7 +112,7 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
             }
             uncounted = nullptr;
             oneSolution = true;
-            found = FindLowestStep(Position{board, units_, oneSolution, &places}, step);
+            found = FindLowestStep(Position{board, units_, oneSolution, &places}, step, scratch);
         }
         // Every step removes a candidate or places a number, so the loop ends; a step that
         // changed nothing would be a fault, and rates the board beyond the scale.
@@ -130,7 +130,7 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
             placed = true;
         }
         if (steps != nullptr) {
-            steps->push_back(std::move(step));
+            steps->push_back(step);
         }
     }
     // Stopped short uncounted, by a step that changed nothing, the board still needs its count.

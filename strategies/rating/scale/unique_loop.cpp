@@ -103,8 +103,11 @@ class LoopWalk {
             }
             for (int slot = 0; slot < units_.size; ++slot) {
                 const int next = units_.unitCells[unit][slot];
-                if (next <= start || (board_.candidates[next] & pattern_.pair) != pattern_.pair ||
-                    Visited(next) || !FewExtras(next) || !Fits(next)) {
+                // The walk starts at the loop's first cell holding the pair alone.
+                const bool alone = board_.candidates[next] == pattern_.pair;
+                if ((alone && next <= start) ||
+                    (board_.candidates[next] & pattern_.pair) != pattern_.pair || Visited(next) ||
+                    !FewExtras(next) || !Fits(next)) {
                     continue;
                 }
                 if (pattern_.cells.size() == 1) {
@@ -160,7 +163,7 @@ bool FindUniqueLoop(const Position& position, int ceiling, Step& step) {
             loop.pair = LowBit(a) | LowBit(b);
             LoopWalk walk(position, steps, loop, budget);
             for (int cell = 0; cell < units.cells && budget >= 0; ++cell) {
-                if ((board.candidates[cell] & loop.pair) == loop.pair && walk.From(cell)) {
+                if (board.candidates[cell] == loop.pair && walk.From(cell)) {
                     return true;
                 }
             }
