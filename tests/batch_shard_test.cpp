@@ -86,7 +86,7 @@ TEST(BatchShard, RefusesWhatItCannotSplit) {
         const BatchRun run = RunBatch(args, kEasy + "\n");
         EXPECT_EQ(run.exitStatus, 2) << args[1];
         EXPECT_EQ(run.out, "") << args[1];
-        EXPECT_EQ(run.err, "sudoku-batch: " + message + "\n" + hint) << args[1];
+        EXPECT_EQ(run.err, "sudoku-batch: " + message + ("\n" + hint)) << args[1];
     }
     // One share of one is the whole, standard input included.
     EXPECT_EQ(RunBatch({"--shard", "1/1", "--check"}, kEasy + "\n").out, "unique\n");

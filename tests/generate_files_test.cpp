@@ -1,11 +1,11 @@
 // sudoku-generate's puzzle files: written whole or not at all, never over a file of an earlier
 // run unless asked, named so that they sort as they were made.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>

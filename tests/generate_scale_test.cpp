@@ -21,9 +21,13 @@ TEST(GenerateScale, MakesPuzzlesInTheRangeRatedAsSudokuBatchRatesThem) {
         const CommandRun one = RunCommand(kGenerate + made + " -j 1");
         ASSERT_EQ(one.exitStatus, 0) << shape;
         EXPECT_EQ(RunCommand(kGenerate + made + " -j 4").output, one.output);
-        const CommandRun rated =
-            RunCommand(kGenerate + made + " | cut -d' ' -f1 | " + kBatch + " --rate=se --block " +
-                       (shape.find("12") != std::string::npos ? "4x3" : "3x2"));
+        const std::string block = shape.find("12") != std::string::npos ? "4x3" : "3x2";
+        std::string rate = kGenerate + made;
+        rate += " | cut -d' ' -f1 | ";
+        rate += kBatch;
+        rate += " --rate=se --block ";
+        rate += block;
+        const CommandRun rated = RunCommand(rate);
         std::istringstream lines(one.output);
         std::istringstream ratings(rated.output);
         const double low = std::stod(shape.substr(shape.find('=') + 1));
@@ -50,7 +54,7 @@ TEST(GenerateScale, RefusesMalformedValues) {
          "--with-rating takes no value, or se for the field's difficulty scale: 'words'"},
     };
     for (const auto& [arguments, message] : cases) {
-        const CommandRun run = RunCommand(kGenerate + " " + arguments + " 2>&1");
+        const CommandRun run = RunCommand(kGenerate + " " + (arguments + " 2>&1"));
         EXPECT_EQ(run.exitStatus, 2) << arguments;
         EXPECT_EQ(run.output, "sudoku-generate: " + message +
                                   "\nTry 'sudoku-generate --help' for more information.\n");

@@ -38,7 +38,8 @@ class TempDir {
 // The prefix that the installed_tree test installed into from a build tree of its own, as
 // `cmake --install` does; tests that need it require that test's fixture.
 struct InstalledTree {
-    std::string path() const { return SUDOKU_INSTALLED_PREFIX; }
+    // NOLINTNEXTLINE(readability-convert-member-functions-to-static): used as `prefix.path()`.
+    [[nodiscard]] std::string path() const { return SUDOKU_INSTALLED_PREFIX; }
 };
 
 // The whole output of a run that read `path` and succeeded: the start print of `rendering`, the
