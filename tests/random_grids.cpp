@@ -26,6 +26,9 @@ std::vector<int> ShuffledLines(int groups, int width, std::mt19937& random) {
 }  // namespace
 
 Cells RandomSolvedGrid(const GridShape& shape, std::mt19937& random) {
+    // The helpers that change the grid after (PlaceRandomCandidates) ask the unit queries, which
+    // read the process-wide block shape: it must be this grid's, not a shape an earlier test left.
+    SetBlockShape(shape.x, shape.y);
     const int size = shape.size;
     std::vector<int> numbers(size);
     std::iota(numbers.begin(), numbers.end(), 1);

@@ -31,7 +31,8 @@ inline constexpr GridShape kGridShapes[] = {{6, 3, 2},  {6, 2, 3},  {6, 1, 6},  
                                             {12, 6, 2}, {16, 4, 4}};
 
 // A valid, complete grid: a fixed pattern with its numbers relabelled, its rows shuffled within
-// each band of blocks, its bands shuffled, and its columns and stacks alike.
+// each band of blocks, its bands shuffled, and its columns and stacks alike. Makes its shape the
+// process-wide block shape, which the unit queries read.
 Cells RandomSolvedGrid(const GridShape& shape, std::mt19937& random);
 
 // Empties each cell with probability `share`; an emptied cell holds 0, or -1 when `negative`.
