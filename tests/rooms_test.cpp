@@ -131,9 +131,11 @@ TEST(Rooms, EveryIncludeGoesWhereTheMapAllows) {
 // threads takes the shape as arguments.
 TEST(Rooms, OnlyTheSinglePuzzlePathReadsTheProcessWideBlockShape) {
     const Map map = ReadMap();
-    const std::set<std::string> singlePuzzle = {"grid/",  "puzzle_file/", "strategies/phases/",
-                                                "main/",  "support/",     "test_cases/",
-                                                "tests/", "bench/",       "fuzz/"};
+    const std::set<std::string> singlePuzzle = {
+        "grid/",         "puzzle_file/", "strategies/phases/",
+        "main/",         "support/",     "test_cases/",
+        "tests/",        "bench/",       "fuzz/",
+        "library/bench/"};
     for (const std::string& file : CodeFiles()) {
         if (singlePuzzle.contains(RoomOf(map, file)) ||
             file == "strategies/search/brute_force_recursive.cpp") {

@@ -18,6 +18,7 @@
 
 #include <sudoku/sudoku.h>
 #include "bench/collection.h"
+#include "grid/block_size.h"
 #include "grid/grid.h"
 #include "main/solve_puzzle.h"
 #include "strategies/search/smallest_completion.h"
