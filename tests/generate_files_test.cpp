@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,14 @@ TEST(GenerateFiles, AFailedWriteLeavesNothing) {
         RunCommand("trap '' XFSZ; ulimit -f 0; " + kGenerate + " --format file --output " +
                    ShellQuoted(folder.path()) + " 2 2>&1");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.output, "sudoku-generate: cannot write " + folder.path() +
-                              "/puzzle-0001.txt: File too large\n");
+    // A build for coverage cannot write its counts under that limit either, and says so.
+    std::string output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        output += line.rfind("libgcov profiling error:", 0) == 0 ? "" : line + "\n";
+    }
+    EXPECT_EQ(output, "sudoku-generate: cannot write " + folder.path() +
+                          "/puzzle-0001.txt: File too large\n");
     EXPECT_TRUE(Entries(folder.path()).empty());
 }
 
