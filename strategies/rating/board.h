@@ -53,4 +53,27 @@ inline bool Remove(Board& board, const Units& units, int cell, NumberSet numbers
     return true;
 }
 
+// The candidates of the first `count` of `cells`, together.
+inline NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
+                              int count) {
+    NumberSet numbers = 0;
+    for (int i = 0; i < count; ++i) {
+        numbers |= board.candidates[cells[i]];
+    }
+    return numbers;
+}
+
+// The numbers that the open cells of `unit` hold as candidates at least once, and at least twice.
+inline void CandidatesOnceAndTwice(const Board& board, const Units& units, int unit,
+                                   NumberSet& once, NumberSet& twice) {
+    const auto& cells = units.unitCells[unit];
+    once = 0;
+    twice = 0;
+    for (int slot = 0; slot < units.size; ++slot) {
+        const NumberSet candidates = board.candidates[cells[slot]];
+        twice |= once & candidates;
+        once |= candidates;
+    }
+}
+
 }  // namespace rating

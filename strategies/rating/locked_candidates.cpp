@@ -3,15 +3,6 @@
 namespace rating {
 namespace {
 
-NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
-                       int count) {
-    NumberSet numbers = 0;
-    for (int i = 0; i < count; ++i) {
-        numbers |= board.candidates[cells[i]];
-    }
-    return numbers;
-}
-
 bool RemoveFrom(Board& board, const Units& units, const std::array<std::uint8_t, kMaxSize>& cells,
                 int count, NumberSet numbers) {
     bool removed = false;

@@ -36,11 +36,7 @@ Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, S
         const auto& cells = units.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
-        for (int slot = 0; slot < units.size; ++slot) {
-            const NumberSet candidates = board.candidates[cells[slot]];
-            twice |= once & candidates;
-            once |= candidates;
-        }
+        CandidatesOnceAndTwice(board, units, unit, once, twice);
         const NumberSet lacking = units.all & ~board.placed[unit];
         if ((lacking & ~once) != 0) {
             return Found::kContradiction;

@@ -11,11 +11,7 @@ bool HiddenSingleIn(const Board& board, const Units& units, int first, int last,
         const auto& cells = units.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
-        for (int slot = 0; slot < units.size; ++slot) {
-            const NumberSet candidates = board.candidates[cells[slot]];
-            twice |= once & candidates;
-            once |= candidates;
-        }
+        CandidatesOnceAndTwice(board, units, unit, once, twice);
         const NumberSet singles = once & ~twice;
         if (singles == 0) {
             continue;

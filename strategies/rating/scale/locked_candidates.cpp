@@ -4,15 +4,6 @@
 namespace rating::scale {
 namespace {
 
-NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
-                       int count) {
-    NumberSet numbers = 0;
-    for (int i = 0; i < count; ++i) {
-        numbers |= board.candidates[cells[i]];
-    }
-    return numbers;
-}
-
 void AddHolding(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells, int count,
                 int number, std::vector<int>& into) {
     for (int i = 0; i < count; ++i) {
