@@ -83,25 +83,18 @@ int sudoku_read_line(const sudoku_shape* shape, const char* line, size_t length,
 }
 
 int sudoku_write_line(const sudoku_shape* shape, const int* grid, char* text, size_t capacity) {
-    return api::Guarded([&] {
-        api::Cells cells;
-        const int status = api::ReadGrid(shape, grid, cells);
-        if (status != SUDOKU_OK) {
-            return status;
-        }
-        if (text == nullptr) {
-            return api::Fail(SUDOKU_ERROR_NULL, "no text buffer given");
-        }
-        const int count = shape->size * shape->size;
-        if (capacity < static_cast<std::size_t>(count) + 1) {
-            return api::Fail(SUDOKU_ERROR_BUFFER, "room for " + std::to_string(capacity) +
-                                                      " bytes where the line needs " +
-                                                      std::to_string(count + 1));
-        }
-        const std::string line = one_line::LineOf(cells.data(), count);
-        line.copy(text, line.size());
-        text[line.size()] = '\0';
-        return api::Succeed();
-    });
+    return api::OnGrid(
+        shape, grid, {text != nullptr, "no text buffer given"}, [&](const api::Cells& cells, int) {
+            const int count = shape->size * shape->size;
+            if (capacity < static_cast<std::size_t>(count) + 1) {
+                return api::Fail(SUDOKU_ERROR_BUFFER, "room for " + std::to_string(capacity) +
+                                                          " bytes where the line needs " +
+                                                          std::to_string(count + 1));
+            }
+            const std::string line = one_line::LineOf(cells.data(), count);
+            line.copy(text, line.size());
+            text[line.size()] = '\0';
+            return api::Succeed();
+        });
 }
 }

@@ -23,7 +23,7 @@ bool KnownShape(int size, int blockX, int blockY) {
 
 }  // namespace
 
-int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells, int* empty) {
+int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells, int& empty) {
     if (shape == nullptr || grid == nullptr) {
         return Fail(SUDOKU_ERROR_NULL, shape == nullptr ? "no shape given" : "no grid given");
     }
@@ -45,9 +45,7 @@ int ReadGrid(const sudoku_shape* shape, const int* grid, Cells& cells, int* empt
                                            std::to_string(shape->size));
     }
     std::copy_n(grid, count, cells.begin());
-    if (empty != nullptr) {
-        *empty = zeros;
-    }
+    empty = zeros;
     return Succeed();
 }
 
