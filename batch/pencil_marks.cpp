@@ -85,28 +85,6 @@ PencilRead ReadPencilMarks(std::string_view line, const one_line::BlockShapes& s
     return PencilRead::kRead;
 }
 
-void LoadPencilMarks(const PencilMarks& marks, const rating::Units& units, rating::Board& board) {
-    board = rating::Board{};
-    board.open = units.cells;
-    for (int cell = 0; cell < units.cells; ++cell) {
-        board.candidates[cell] = marks.candidates[cell];
-    }
-    // Two such cells of a unit with the same number leave the later one without candidates: a
-    // contradiction the count finds.
-    for (int cell = 0; cell < units.cells; ++cell) {
-        if (board.value[cell] == 0 && HasOneBit(board.candidates[cell])) {
-            rating::Place(board, units, cell, LowNumber(board.candidates[cell]));
-        }
-    }
-    for (int cell = 0; cell < units.cells; ++cell) {
-        if (board.value[cell] == 0) {
-            board.Lost(cell);
-        }
-    }
-    board.changedUnits = 0;
-    board.changedNumbers = 0;
-}
-
 std::size_t CellsLength(std::string_view line) {
     std::size_t length = 0;
     while (length < line.size() && !EndsCells(line[length])) {

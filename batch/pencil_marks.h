@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "grid/grid.h"
 #include "one_line/block_shape.h"
 #include "strategies/bits.h"
-#include "strategies/rating/board.h"
-#include "strategies/rating/units.h"
 
 namespace batch {
 
@@ -34,10 +33,6 @@ inline constexpr std::size_t kLongestPencilMarks = 4096;
 // line's do, at whitespace or a separator.
 PencilRead ReadPencilMarks(std::string_view line, const one_line::BlockShapes& shapes,
                            PencilMarks& marks, std::string& message);
-
-// The board of the marks: a cell with one candidate is filled with it, which leaves its peers;
-// every other cell is open with its candidates.
-void LoadPencilMarks(const PencilMarks& marks, const rating::Units& units, rating::Board& board);
 
 // The characters of the line's cells: up to whitespace or a separator.
 std::size_t CellsLength(std::string_view line);

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "batch/explain_text.h"
-#include "strategies/rating/scale/count_board.h"
+#include "strategies/rating/scale/hint.h"
 #include "strategies/rating/scale/scale_rater.h"
 
 namespace batch {
 namespace {
 
 using rating::Outcome;
+using rating::scale::HintResult;
 using rating::scale::ScaleRater;
 using rating::scale::ScaleRating;
 using rating::scale::Step;
@@ -41,15 +42,26 @@ void AppendUnrated(Outcome outcome, const Options& options, std::string& out, Ta
     }
 }
 
-void AppendHint(const std::vector<Step>& steps, bool solved, int size, const Options& options,
-                std::string& out) {
-    const std::string result = !steps.empty() ? "hint" : solved ? "solved" : "beyond";
+// Counts the hint and appends it: its step, "solved", "beyond", "multiple" or "none".
+void AppendHint(HintResult result, const std::vector<Step>& steps, int size, const Options& options,
+                std::string& out, Tally& tally) {
+    ++tally.puzzles;
+    if (result == HintResult::kNone || result == HintResult::kMultiple) {
+        tally.solved += result == HintResult::kMultiple ? 1 : 0;
+        AppendUnrated(result == HintResult::kMultiple ? Outcome::kMultiple : Outcome::kNone,
+                      options, out, tally);
+        return;
+    }
+    ++tally.solved;
+    const std::string word = result == HintResult::kStep     ? "hint"
+                             : result == HintResult::kSolved ? "solved"
+                                                             : "beyond";
     if (options.json) {
-        AppendJson(result, nullptr, steps, size, out);
+        AppendJson(word, nullptr, steps, size, out);
     } else if (!steps.empty()) {
         AppendStepLine(steps.front(), size, out);
     } else {
-        out += result + "\n";
+        out += word + "\n";
     }
 }
 
@@ -57,29 +69,26 @@ void AppendHint(const std::vector<Step>& steps, bool solved, int size, const Opt
 
 void AnswerOnScale(const one_line::Puzzle& puzzle, const Options& options, std::string& out,
                    Tally& tally) {
-    ++tally.puzzles;
     std::array<int, kMaxCells> cells{};
     const std::ptrdiff_t count = std::ptrdiff_t{puzzle.size} * puzzle.size;
     std::copy_n(puzzle.cells.begin(), count, cells.begin());
-    const bool hint = options.mode == Mode::kHint;
-    const bool explained = hint || options.mode == Mode::kExplain;
-    std::vector<Step> steps;
-    ScaleRating rating;
     const ScaleRater& rater = RaterFor(puzzle.size, puzzle.blockX, puzzle.blockY);
-    const Outcome outcome =
-        rater.Rate(cells.data(), rating, explained ? &steps : nullptr, hint ? 1 : INT_MAX);
+    std::vector<Step> steps;
+    if (options.mode == Mode::kHint) {
+        const HintResult result = rating::scale::HintOfPuzzle(rater, cells.data(), steps);
+        AppendHint(result, steps, puzzle.size, options, out, tally);
+        return;
+    }
+    ++tally.puzzles;
+    ScaleRating rating;
+    const Outcome outcome = rater.Rate(cells.data(), rating,
+                                       options.mode == Mode::kExplain ? &steps : nullptr, INT_MAX);
     if (outcome != Outcome::kRated) {
         tally.solved += outcome == Outcome::kMultiple ? 1 : 0;
         AppendUnrated(outcome, options, out, tally);
         return;
     }
     ++tally.solved;
-    if (hint) {
-        const bool solved = std::none_of(cells.begin(), cells.begin() + count,
-                                         [](int value) { return value == 0; });
-        AppendHint(steps, solved, puzzle.size, options, out);
-        return;
-    }
     ++(rating.Beyond() ? tally.beyondScale : tally.scaleBands[std::min(rating.er / 10, 11)]);
     const std::string text = rating::scale::ScaleRatingText(rating);
     if (options.json) {
@@ -95,23 +104,13 @@ void AnswerOnScale(const one_line::Puzzle& puzzle, const Options& options, std::
 bool HintPencilMarks(const PencilMarks& marks, const Options& options, std::string& out,
                      Tally& tally) {
     const ScaleRater& rater = RaterFor(marks.size, marks.blockX, marks.blockY);
-    rating::Board board;
-    LoadPencilMarks(marks, rater.ShapeUnits(), board);
-    const long count = rating::scale::CountBoardSolutions(board, rater.ShapeUnits(), 2);
-    if (count < 0) {
+    std::vector<Step> steps;
+    const HintResult result =
+        rating::scale::HintOfCandidates(rater, marks.candidates.data(), steps);
+    if (result == HintResult::kTooOpen) {
         return false;
     }
-    ++tally.puzzles;
-    if (count != 1) {
-        tally.solved += count == 2 ? 1 : 0;
-        AppendUnrated(count == 2 ? Outcome::kMultiple : Outcome::kNone, options, out, tally);
-        return true;
-    }
-    ++tally.solved;
-    std::vector<Step> steps;
-    const bool solved = board.open == 0;
-    rater.RateBoard(board, true, &steps, 1);
-    AppendHint(steps, solved, marks.size, options, out);
+    AppendHint(result, steps, marks.size, options, out, tally);
     return true;
 }
 

@@ -1,0 +1,64 @@
+#include "strategies/rating/scale/hint.h"
+
+#include <algorithm>
+
+#include "strategies/rating/scale/count_board.h"
+
+namespace rating::scale {
+namespace {
+
+// The result of a board with one solution: its step, or why there is none.
+HintResult StepResult(const std::vector<Step>& steps, bool solved) {
+    return !steps.empty() ? HintResult::kStep : solved ? HintResult::kSolved : HintResult::kBeyond;
+}
+
+}  // namespace
+
+void LoadCandidates(Board& board, const Units& units, const NumberSet* candidates) {
+    board = Board{};
+    board.open = units.cells;
+    std::copy_n(candidates, units.cells, board.candidates.begin());
+    // Two such cells of a unit with the same number leave the later one without candidates: a
+    // contradiction the count finds.
+    for (int cell = 0; cell < units.cells; ++cell) {
+        if (board.value[cell] == 0 && HasOneBit(board.candidates[cell])) {
+            Place(board, units, cell, LowNumber(board.candidates[cell]));
+        }
+    }
+    for (int cell = 0; cell < units.cells; ++cell) {
+        if (board.value[cell] == 0) {
+            board.Lost(cell);
+        }
+    }
+    board.changedUnits = 0;
+    board.changedNumbers = 0;
+}
+
+HintResult HintOfPuzzle(const ScaleRater& rater, const int* puzzle, std::vector<Step>& steps) {
+    steps.clear();
+    ScaleRating rating;
+    const Outcome outcome = rater.Rate(puzzle, rating, &steps, 1);
+    if (outcome != Outcome::kRated) {
+        return outcome == Outcome::kMultiple ? HintResult::kMultiple : HintResult::kNone;
+    }
+    const int* const end = puzzle + rater.ShapeUnits().cells;
+    return StepResult(steps, std::none_of(puzzle, end, [](int value) { return value <= 0; }));
+}
+
+HintResult HintOfCandidates(const ScaleRater& rater, const NumberSet* candidates,
+                            std::vector<Step>& steps) {
+    steps.clear();
+    Board board;
+    LoadCandidates(board, rater.ShapeUnits(), candidates);
+    const long count = CountBoardSolutions(board, rater.ShapeUnits(), 2);
+    if (count != 1) {
+        return count < 0    ? HintResult::kTooOpen
+               : count == 0 ? HintResult::kNone
+                            : HintResult::kMultiple;
+    }
+    const bool solved = board.open == 0;
+    rater.RateBoard(board, true, &steps, 1);
+    return StepResult(steps, solved);
+}
+
+}  // namespace rating::scale
