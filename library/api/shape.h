@@ -1,4 +1,4 @@
-// What a sudoku_shape handle holds: the grid's shape and the rater of that shape, built once.
+// What a sudoku_shape handle holds: the grid's shape and the raters of that shape, built once.
 #pragma once
 
 #include <array>
@@ -8,15 +8,22 @@
 #include "library/api/status.h"
 #include "library/include/sudoku/sudoku.h"
 #include "strategies/rating/rater.h"
+#include "strategies/rating/scale/scale_rater.h"
 
 struct sudoku_shape {
     sudoku_shape(int size, int blockX, int blockY)
-        : size(size), blockX(blockX), blockY(blockY), rater(size, blockX, blockY) {}
+        : size(size),
+          blockX(blockX),
+          blockY(blockY),
+          rater(size, blockX, blockY),
+          scaleRater(size, blockX, blockY) {}
 
     int size;
     int blockX;
     int blockY;
-    rating::Rater rater;  // keeps no state between calls, so threads share it
+    // Neither keeps state between calls, so threads share them.
+    rating::Rater rater;
+    rating::scale::ScaleRater scaleRater;
 };
 
 namespace api {

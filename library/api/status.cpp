@@ -13,17 +13,22 @@ constexpr std::size_t kMessageRoom = 256;
 
 thread_local std::array<char, kMessageRoom> t_message{};
 
-constexpr std::array<const char*, SUDOKU_ERROR_INTERNAL + 1> kStatusTexts = {
+constexpr std::array<const char*, SUDOKU_ERROR_CANDIDATES + 1> kStatusTexts = {
     "success",
     "a pointer that must be given is NULL",
     "a size or block shape the library has no grids of",
     "a line that is no puzzle in the one-line form",
     "a buffer too small for the answer",
     "a cell value below 0 or above the size",
-    "a limit, symmetry or technique out of range",
+    "a limit, symmetry, technique or step out of range",
     "no puzzle of the rating asked for within the tries",
     "out of memory",
     "a fault of the library itself",
+    "a puzzle or pencil marks that no solution fits",
+    "a puzzle or pencil marks that several solutions fit",
+    "no technique of the scale finds the next step",
+    "pencil marks too open to count their solutions",
+    "an empty cell with no candidate, or one above the size",
 };
 
 }  // namespace
@@ -59,7 +64,7 @@ const char* sudoku_status_text(int status) {
     return api::kStatusTexts[status];
 }
 
-// The header's version as text, "1.0.0".
+// The header's version as text, "1.1.0".
 #define SUDOKU_TEXT_OF(number) #number
 #define SUDOKU_TEXT(number) SUDOKU_TEXT_OF(number)
 

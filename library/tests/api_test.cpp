@@ -1,9 +1,12 @@
 // The C API in process: its answers on known puzzles, its errors and messages, and calls from
-// several threads at once.
+// several threads at once. The consumer test holds every answer to sudoku-batch's on the shared
+// fixtures; these hold the API's own promises.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -67,6 +70,179 @@ std::string Rated(const sudoku_shape* shape, const std::string& line) {
         text += ' ' + std::to_string(steps);
     }
     return text;
+}
+
+const Grid kEmpty{};
+const Grid kTooHigh = [] {
+    Grid grid{};
+    grid[80] = 10;
+    return grid;
+}();
+
+// A 6 x 6 puzzle of 6x6-x3y2-unique (../shared/puzzles), blocks 3 wide, and its pencil marks
+// as a player starts: each given alone, every number in every empty cell.
+const std::string kSix = "005000640000000050053100020000001204";
+
+std::array<std::uint32_t, 256> OwnMarks(const std::string& puzzle, int size) {
+    std::array<std::uint32_t, 256> marks{};
+    for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+        const int given = puzzle[cell] - '0';
+        marks[cell] = given == 0 ? (1U << static_cast<unsigned>(size)) - 1 : 1U << (given - 1);
+    }
+    return marks;
+}
+
+using ExplanationPtr = std::unique_ptr<sudoku_explanation, decltype(&sudoku_explanation_free)>;
+
+std::string Tenths(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string CellName(int cell, int size) {
+    return "r" + std::to_string(cell / size + 1) + "c" + std::to_string(cell % size + 1);
+}
+
+// The steps as sudoku-batch --explain writes them, one a line.
+std::string StepLines(const sudoku_explanation* explanation, int size) {
+    std::size_t count = 0;
+    EXPECT_EQ(sudoku_explanation_count(explanation, &count), SUDOKU_OK);
+    std::string text;
+    for (std::size_t index = 0; index < count; ++index) {
+        sudoku_step step{};
+        EXPECT_EQ(sudoku_explanation_step(explanation, index, &step), SUDOKU_OK);
+        text += Tenths(step.rating) + " " + step.name + ":";
+        for (std::size_t i = 0; i < step.cell_count; ++i) {
+            text += (i == 0 ? " " : ",") + CellName(step.cells[i], size);
+        }
+        for (std::size_t i = 0; i < step.number_count; ++i) {
+            text += (i == 0 ? " on " : ",") + std::to_string(step.numbers[i]);
+        }
+        text += " =>";
+        std::string separator = " ";
+        for (std::size_t i = 0; i < step.placement_count; ++i, separator = ", ") {
+            text += separator + CellName(step.placements[i].cell, size) + "=" +
+                    std::to_string(step.placements[i].number);
+        }
+        for (std::size_t i = 0; i < step.elimination_count; ++i, separator = ", ") {
+            text += separator + CellName(step.eliminations[i].cell, size) + "<>" +
+                    std::to_string(step.eliminations[i].number);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// The steps of sudoku_explain and the rating, as sudoku-batch --explain writes them; or the
+// status text.
+std::string Explained(const sudoku_shape* shape, const std::string& line) {
+    int size = 0;
+    sudoku_shape_get(shape, &size, nullptr, nullptr);
+    sudoku_explanation* made = nullptr;
+    sudoku_scale scale{};
+    const int status = sudoku_explain(shape, Read(shape, line).data(), &scale, &made);
+    const ExplanationPtr explanation(made, &sudoku_explanation_free);
+    if (status != SUDOKU_OK) {
+        EXPECT_EQ(made, nullptr);
+        return sudoku_status_text(status);
+    }
+    return StepLines(explanation.get(), size) + Tenths(scale.er) + "/" + Tenths(scale.ep) + "/" +
+           Tenths(scale.ed) + "\n";
+}
+
+// The hint from the grid, or from pencil marks when given, as sudoku-batch --hint writes it.
+std::string Hinted(const sudoku_shape* shape, const Grid& grid,
+                   const std::uint32_t* candidates = nullptr) {
+    int size = 0;
+    sudoku_shape_get(shape, &size, nullptr, nullptr);
+    sudoku_explanation* made = nullptr;
+    const int status = sudoku_hint(shape, grid.data(), candidates, &made);
+    const ExplanationPtr hint(made, &sudoku_explanation_free);
+    if (status != SUDOKU_OK) {
+        EXPECT_EQ(made, nullptr);
+        return sudoku_status_text(status);
+    }
+    const std::string lines = StepLines(hint.get(), size);
+    return lines.empty() ? "solved" : lines;
+}
+
+TEST(Api, ExplainsRatesAndHintsAsSudokuBatch) {
+    const ShapePtr six = Shape(6, 3, 2);
+    const std::string explained = Explained(six.get(), kSix);
+    const std::string first =
+        "1.5 Hidden Single: r6c1 on 5 => r6c1=5\n"
+        "2.0 Direct Hidden Pair: r1c1,r1c2 on 1,3 => r2c3=2\n"
+        "2.6 Pointing: r1c1,r1c2 on 1 => r1c5<>1, r1c6<>1\n"
+        "2.6 Pointing: r1c1,r1c2 on 3 => r1c4<>3, r1c5<>3, r1c6<>3\n";
+    EXPECT_EQ(explained.substr(0, first.size()), first);
+    EXPECT_TRUE(explained.ends_with("1.0 Last Value: r5c6 on 1 => r5c6=1\n2.6/1.5/1.5\n"))
+        << explained;
+    sudoku_scale scale{};
+    ASSERT_EQ(sudoku_rate_scale(six.get(), Read(six.get(), kSix).data(), &scale), SUDOKU_OK);
+    EXPECT_EQ(scale.er * 10000 + scale.ep * 100 + scale.ed, 261515);
+
+    // From the grid, from the player's own marks, with r6c1 left only its 5, and with the
+    // solution's 5 taken from it.
+    const Grid grid = Read(six.get(), kSix);
+    std::array<std::uint32_t, 256> marks = OwnMarks(kSix, 6);
+    EXPECT_EQ(Hinted(six.get(), grid), "1.5 Hidden Single: r6c1 on 5 => r6c1=5\n");
+    EXPECT_EQ(Hinted(six.get(), kEmpty, marks.data()), "1.5 Hidden Single: r6c1 on 5 => r6c1=5\n");
+    marks[30] = 1U << 4;
+    EXPECT_EQ(Hinted(six.get(), kEmpty, marks.data()),
+              "2.0 Direct Hidden Pair: r1c1,r1c2 on 1,3 => r2c3=2\n");
+    marks[30] = 0x3f & ~(1U << 4);
+    EXPECT_EQ(Hinted(six.get(), kEmpty, marks.data()),
+              "a puzzle or pencil marks that no solution fits");
+    // The grid's own numbers stand whatever the marks of their cells say.
+    marks = OwnMarks(kSix, 6);
+    marks[2] = 0;
+    EXPECT_EQ(Hinted(six.get(), grid, marks.data()), "1.5 Hidden Single: r6c1 on 5 => r6c1=5\n");
+
+    const ShapePtr nine = Shape(9, 3, 3);
+    Grid solution{};
+    int solved = 0;
+    ASSERT_EQ(sudoku_solve(nine.get(), Read(nine.get(), kEasy).data(), solution.data(), &solved),
+              SUDOKU_OK);
+    EXPECT_EQ(Hinted(nine.get(), solution), "solved");
+    EXPECT_EQ(Explained(nine.get(), Write(nine.get(), solution)), "0.0/0.0/0.0\n");
+    EXPECT_EQ(Explained(nine.get(), kSeveral),
+              "a puzzle or pencil marks that several solutions fit");
+    EXPECT_EQ(Explained(nine.get(), kConflicting),
+              "a puzzle or pencil marks that no solution fits");
+}
+
+// The codes are the names' own: the same name the same code in every version, different names
+// different codes.
+TEST(Api, TechniqueCodesFollowTheNames) {
+    EXPECT_EQ(sudoku_technique_code("Hidden Single"), 178572675U);
+    EXPECT_EQ(sudoku_technique_code(""), 2166136261U);
+    EXPECT_EQ(sudoku_technique_code(nullptr), 0U);
+    std::map<std::string, std::uint32_t> codes;
+    const ShapePtr nine = Shape(9, 3, 3);
+    const ShapePtr six = Shape(6, 3, 2);
+    // One of 9x9-magictour-top1465 (../shared/puzzles) takes some twenty techniques.
+    for (const auto& [shape, line] : std::vector<std::pair<const sudoku_shape*, std::string>>{
+             {six.get(), kSix},
+             {nine.get(), kHard},
+             {nine.get(),
+              "500603000020000980000000100010090000000300006700000004000080250400700000"
+              "000000000"}}) {
+        sudoku_explanation* made = nullptr;
+        ASSERT_EQ(sudoku_explain(shape, Read(shape, line).data(), nullptr, &made), SUDOKU_OK);
+        const ExplanationPtr explanation(made, &sudoku_explanation_free);
+        std::size_t count = 0;
+        ASSERT_EQ(sudoku_explanation_count(made, &count), SUDOKU_OK);
+        for (std::size_t index = 0; index < count; ++index) {
+            sudoku_step step{};
+            ASSERT_EQ(sudoku_explanation_step(made, index, &step), SUDOKU_OK);
+            EXPECT_EQ(step.technique, sudoku_technique_code(step.name)) << step.name;
+            codes[step.name] = step.technique;
+        }
+    }
+    std::map<std::uint32_t, std::string> names;
+    for (const auto& [name, code] : codes) {
+        EXPECT_TRUE(names.emplace(code, name).second) << name << " and " << names[code];
+    }
+    EXPECT_GE(codes.size(), 10U);
 }
 
 TEST(Api, AnswersAsSudokuBatch) {
@@ -142,12 +318,28 @@ struct BadCall {
     const char* message;
 };
 
-const Grid kEmpty{};
-const Grid kTooHigh = [] {
-    Grid grid{};
-    grid[80] = 10;
-    return grid;
-}();
+// The status of sudoku_explain and of sudoku_hint, whose answer is freed.
+int ExplainStatus(const sudoku_shape* shape, const Grid& grid) {
+    sudoku_explanation* made = nullptr;
+    const int status = sudoku_explain(shape, grid.data(), nullptr, &made);
+    sudoku_explanation_free(made);
+    return status;
+}
+
+int HintStatus(const sudoku_shape* shape, const Grid& grid,
+               const std::uint32_t* candidates = nullptr) {
+    sudoku_explanation* made = nullptr;
+    const int status = sudoku_hint(shape, grid.data(), candidates, &made);
+    sudoku_explanation_free(made);
+    return status;
+}
+
+// The hint of the easy puzzle: one step.
+ExplanationPtr EasyHint(const sudoku_shape* nine) {
+    sudoku_explanation* made = nullptr;
+    EXPECT_EQ(sudoku_hint(nine, Read(nine, kEasy).data(), nullptr, &made), SUDOKU_OK);
+    return {made, &sudoku_explanation_free};
+}
 
 int ReadLine(const sudoku_shape* shape, const std::string& line) {
     Grid grid{};
@@ -250,6 +442,105 @@ TEST(Api, BadArgumentsGiveTheirStatusAndMessage) {
         {"no line size place",
          [](const sudoku_shape*) { return sudoku_line_size(kEasy.data(), kEasy.size(), nullptr); },
          SUDOKU_ERROR_NULL, "no place for the size given"},
+        {"no scale place",
+         [](const sudoku_shape* nine) { return sudoku_rate_scale(nine, kEmpty.data(), nullptr); },
+         SUDOKU_ERROR_NULL, "no place for the rating given"},
+        {"scale of several solutions",
+         [](const sudoku_shape* nine) {
+             sudoku_scale scale{};
+             return sudoku_rate_scale(nine, kEmpty.data(), &scale);
+         },
+         SUDOKU_ERROR_MULTIPLE, "the puzzle has several solutions"},
+        {"scale of no solution",
+         [](const sudoku_shape* nine) {
+             sudoku_scale scale{};
+             return sudoku_rate_scale(nine, Read(nine, kConflicting).data(), &scale);
+         },
+         SUDOKU_ERROR_NO_SOLUTION, "the puzzle has no solution"},
+        {"no explanation place",
+         [](const sudoku_shape* nine) {
+             return sudoku_explain(nine, kEmpty.data(), nullptr, nullptr);
+         },
+         SUDOKU_ERROR_NULL, "no place for the explanation given"},
+        {"explanation without a shape",
+         [](const sudoku_shape*) { return ExplainStatus(nullptr, kEmpty); }, SUDOKU_ERROR_NULL,
+         "no shape given"},
+        {"explanation of a cell above the size",
+         [](const sudoku_shape* nine) { return ExplainStatus(nine, kTooHigh); }, SUDOKU_ERROR_CELL,
+         "cell 80 holds 10, outside 0 .. 9"},
+        {"explanation of several solutions",
+         [](const sudoku_shape* nine) { return ExplainStatus(nine, kEmpty); },
+         SUDOKU_ERROR_MULTIPLE, "the puzzle has several solutions"},
+        {"no hint place",
+         [](const sudoku_shape* nine) {
+             return sudoku_hint(nine, kEmpty.data(), nullptr, nullptr);
+         },
+         SUDOKU_ERROR_NULL, "no place for the hint given"},
+        {"hint without a grid",
+         [](const sudoku_shape* nine) {
+             sudoku_explanation* hint = nullptr;
+             return sudoku_hint(nine, nullptr, nullptr, &hint);
+         },
+         SUDOKU_ERROR_NULL, "no grid given"},
+        {"hint of several solutions",
+         [](const sudoku_shape* nine) { return HintStatus(nine, kEmpty); }, SUDOKU_ERROR_MULTIPLE,
+         "several solutions fit the grid"},
+        {"hint where no technique finds a step",
+         [](const sudoku_shape* nine) {
+             // Of 9x9-forum-hardest-1905-11plus (../shared/puzzles): rated beyond the scale.
+             return HintStatus(nine, Read(nine,
+                                          "980700600750040000003008070500007030009400000000"
+                                          "020100300000001090005080005200006"));
+         },
+         SUDOKU_ERROR_NO_STEP, "no technique of the scale finds the next step"},
+        {"pencil marks without a candidate",
+         [](const sudoku_shape* nine) {
+             std::array<std::uint32_t, 256> marks = OwnMarks(kEasy, 9);
+             marks[0] = 0;
+             return HintStatus(nine, kEmpty, marks.data());
+         },
+         SUDOKU_ERROR_CANDIDATES, "cell 0 has no candidate"},
+        {"pencil marks above the size",
+         [](const sudoku_shape* nine) {
+             std::array<std::uint32_t, 256> marks = OwnMarks(kEasy, 9);
+             marks[0] |= 1U << 9;
+             return HintStatus(nine, kEmpty, marks.data());
+         },
+         SUDOKU_ERROR_CANDIDATES, "cell 0 has candidates above 9: 1023"},
+        {"pencil marks no solution fits",
+         [](const sudoku_shape* nine) {
+             // The two givens 8 of the conflicting puzzle, as marks of empty cells.
+             return HintStatus(nine, kEmpty, OwnMarks(kConflicting, 9).data());
+         },
+         SUDOKU_ERROR_NO_SOLUTION, "no solution fits the grid"},
+        {"no explanation to count",
+         [](const sudoku_shape*) {
+             std::size_t count = 0;
+             return sudoku_explanation_count(nullptr, &count);
+         },
+         SUDOKU_ERROR_NULL, "no explanation given"},
+        {"no place for the count of steps",
+         [](const sudoku_shape* nine) {
+             return sudoku_explanation_count(EasyHint(nine).get(), nullptr);
+         },
+         SUDOKU_ERROR_NULL, "no place for the count given"},
+        {"no explanation to read",
+         [](const sudoku_shape*) {
+             sudoku_step step{};
+             return sudoku_explanation_step(nullptr, 0, &step);
+         },
+         SUDOKU_ERROR_NULL, "no explanation given"},
+        {"no place for the step",
+         [](const sudoku_shape* nine) {
+             return sudoku_explanation_step(EasyHint(nine).get(), 0, nullptr);
+         },
+         SUDOKU_ERROR_NULL, "no place for the step given"},
+        {"step past the last",
+         [](const sudoku_shape* nine) {
+             sudoku_step step{};
+             return sudoku_explanation_step(EasyHint(nine).get(), 1, &step);
+         },
+         SUDOKU_ERROR_ARGUMENT, "no step 1 among 1"},
     };
     const ShapePtr nine = Shape(9, 3, 3);
     for (const BadCall& bad : calls) {
@@ -264,6 +555,9 @@ TEST(Api, BadArgumentsGiveTheirStatusAndMessage) {
     EXPECT_STREQ(sudoku_status_text(99), "an unknown status");
     EXPECT_EQ(sudoku_technique_word(-1), nullptr);
     EXPECT_STREQ(sudoku_technique_word(SUDOKU_LOCKED_CANDIDATES), "locked-candidates");
+    EXPECT_STREQ(sudoku_status_text(SUDOKU_ERROR_CANDIDATES),
+                 "an empty cell with no candidate, or one above the size");
+    sudoku_explanation_free(nullptr);
 }
 
 TEST(Api, VersionIsTheHeaders) {
@@ -305,13 +599,15 @@ TEST(Api, GeneratesProperPuzzlesAgain) {
     EXPECT_EQ(rating.hardest, SUDOKU_SUBSETS);
 }
 
-// Threads sharing one shape get the answers one thread gets, and each its own message.
+// Threads sharing one shape get the answers one thread gets, explanations too, and each its own
+// message.
 TEST(Api, ThreadsShareAShape) {
     const ShapePtr shape = Shape(9, 3, 3);
     const std::array<std::string, 3> lines = {kEasy, kHard, kSeveral};
     std::array<std::string, 3> expected;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        expected[i] = Solved(shape.get(), lines[i]) + Rated(shape.get(), lines[i]);
+        expected[i] = Solved(shape.get(), lines[i]) + Rated(shape.get(), lines[i]) +
+                      Explained(shape.get(), lines[i]);
     }
     constexpr int kThreads = 6;
     std::array<std::string, kThreads> answers;
@@ -321,7 +617,8 @@ TEST(Api, ThreadsShareAShape) {
         threads.emplace_back([&, t] {
             for (int round = 0; round < 20; ++round) {
                 const std::string& line = lines[(t + round) % lines.size()];
-                if (Solved(shape.get(), line) + Rated(shape.get(), line) !=
+                if (Solved(shape.get(), line) + Rated(shape.get(), line) +
+                        Explained(shape.get(), line) !=
                     expected[(t + round) % lines.size()]) {
                     answers[t] = "differs in round " + std::to_string(round);
                 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The consumer example, built against the installed tree with CMake's find_package (linked with
 # the shared library and with the static one) and with pkg-config, answers as the installed
-# programs do: every mode on the fixtures, and the puzzles made with their ratings.
+# programs do: every mode on the fixtures (the hints from pencil marks too), and the puzzles made
+# with their ratings.
 #   consumer_answers.sh PREFIX SOURCE_DIR WORK_DIR
 set -eu
 prefix=$1
@@ -37,6 +38,28 @@ same() {  # same NAME COMMAND... : the consumers' output equals the program's, g
     fi
   done
 }
+# The pencil marks of the first puzzles: their own, then the same with a few candidates taken
+# out, as a player's might be (some leave no solution).
+pencil_marks() {
+  awk -v numbers=123456789ABCDEFG '
+    /^#/ || NF == 0 { next }
+    ++puzzles > 10 { exit }
+    {
+      size = int(sqrt(length($1)) + 0.5)
+      own = ""
+      taken = ""
+      for (cell = 1; cell <= size * size; ++cell) {
+        given = index(numbers, toupper(substr($1, cell, 1)))
+        for (number = 1; number <= size; ++number) {
+          mark = given == 0 || given == number ? substr(numbers, number, 1) : "."
+          own = own mark
+          taken = taken (given == 0 && (cell * 31 + number * 7 + puzzles) % 29 == 0 ? "0" : mark)
+        }
+      }
+      print own
+      print taken
+    }' "$1"
+}
 batch=$prefix/bin/sudoku-batch
 puzzles=$source/bench/puzzles
 for fixture in "$source/examples/collection.lines" "$puzzles/9x9-serg-benchmark-multisolution.txt" \
@@ -46,14 +69,22 @@ for fixture in "$source/examples/collection.lines" "$puzzles/9x9-serg-benchmark-
   block=
   [ "$file" = "$fixture" ] || block=${fixture##*:}
   head -n 40 "$file" >"$work/input"
-  for mode in solve check rate; do
-    option=--$mode
-    [ $mode != solve ] || option=  # solving is sudoku-batch's default
+  for mode in solve check rate rate-se explain; do
+    case $mode in
+    solve) option= ;;  # solving is sudoku-batch's default
+    rate-se) option=--rate=se ;;
+    *) option=--$mode ;;
+    esac
     "$batch" $option ${block:+--block $block} "$work/input" >"$work/expected"
     same "$work/expected" $mode $block
   done
   "$batch" --count --limit 5 ${block:+--block $block} "$work/input" >"$work/expected"
   same "$work/expected" count 5 $block
+  # Pencil marks that sudoku-batch cannot answer make it end with status 1.
+  pencil_marks "$work/input" >>"$work/input"
+  "$batch" --hint ${block:+--block $block} "$work/input" >"$work/expected" 2>/dev/null ||
+    [ $? -eq 1 ]
+  same "$work/expected" hint $block
 done
 
 : >"$work/input"

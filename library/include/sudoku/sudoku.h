@@ -1,5 +1,5 @@
-/* The sudoku library: read, write, solve, count, check, rate and make Sudoku puzzles of 6 x 6,
- * 9 x 9, 12 x 12 and 16 x 16 cells, with the answers of the programs sudoku-batch and
+/* The sudoku library: read, write, solve, count, check, rate, explain and make Sudoku puzzles
+ * of 6 x 6, 9 x 9, 12 x 12 and 16 x 16 cells, with the answers of the programs sudoku-batch and
  * sudoku-generate. C99, usable from C++ and through any foreign function interface.
  *
  * Every function returns a status: SUDOKU_OK, or an error code whose explanation
@@ -30,7 +30,7 @@ extern "C" {
 /* The version of this header. A new minor version only adds functions and constants; the
  * shared library of major version 1 is libsudoku.so.1 for as long as the major stays. */
 #define SUDOKU_VERSION_MAJOR 1
-#define SUDOKU_VERSION_MINOR 0
+#define SUDOKU_VERSION_MINOR 1
 #define SUDOKU_VERSION_PATCH 0
 
 /* Statuses. Codes 10 .. 19 are kept for the functions that later minor versions add. */
@@ -40,12 +40,18 @@ extern "C" {
 #define SUDOKU_ERROR_LINE 3          /* a line that is no puzzle in the one-line form */
 #define SUDOKU_ERROR_BUFFER 4        /* a buffer too small for the answer */
 #define SUDOKU_ERROR_CELL 5          /* a cell value below 0 or above the size */
-#define SUDOKU_ERROR_ARGUMENT 6      /* a limit, symmetry or technique out of range */
+#define SUDOKU_ERROR_ARGUMENT 6      /* a limit, symmetry, technique or step out of range */
 #define SUDOKU_ERROR_NOT_MADE 7      /* no puzzle of the rating asked for within the tries */
 #define SUDOKU_ERROR_OUT_OF_MEMORY 8 /* memory ran out */
 #define SUDOKU_ERROR_INTERNAL 9      /* a fault of the library itself */
+/* Since 1.1, for the scale's functions; 15 .. 19 are kept for later minor versions. */
+#define SUDOKU_ERROR_NO_SOLUTION 10 /* a puzzle or pencil marks that no solution fits */
+#define SUDOKU_ERROR_MULTIPLE 11    /* a puzzle or pencil marks that several solutions fit */
+#define SUDOKU_ERROR_NO_STEP 12     /* no technique of the scale finds the next step */
+#define SUDOKU_ERROR_TOO_OPEN 13    /* pencil marks too open to count their solutions */
+#define SUDOKU_ERROR_CANDIDATES 14  /* an empty cell with no candidate, or one above the size */
 
-/* The version of the library linked, which may be newer than this header: "1.0.0". */
+/* The version of the library linked, which may be newer than this header: "1.1.0". */
 SUDOKU_API const char* sudoku_version(void);
 /* The same as major * 10000 + minor * 100 + patch. */
 SUDOKU_API int sudoku_version_number(void);
@@ -137,6 +143,92 @@ SUDOKU_API int sudoku_rate(const sudoku_shape* shape, const int* puzzle, sudoku_
 SUDOKU_API int sudoku_generate(const sudoku_shape* shape, uint64_t seed, uint64_t index,
                                int symmetry, int technique, int* puzzle, int* solution,
                                sudoku_rating* rating);
+
+/* Since 1.1: the field's difficulty scale (the one SE, the reference rater, rates by), the
+ * steps of a solution as a person would write them down, and hints.
+ *
+ * Ratings on the scale are ints in tenths, as the field writes them with one decimal: 71 stands
+ * for 7.1 (print it with "%d.%d", r / 10, r % 10). An int holds every rating exactly, so ratings
+ * compare and sort without rounding, where a double would hold 7.1 only nearly. */
+
+/* What a puzzle is rated where the techniques stop before solving it: above every step of the
+ * scale (whose highest is 11.9), "20.0" in sudoku-batch --rate=se. */
+#define SUDOKU_BEYOND_SCALE 200
+
+typedef struct sudoku_scale {
+    int er; /* the hardest step of the solution */
+    int ep; /* the hardest step up to the first placement */
+    int ed; /* the first step's */
+} sudoku_scale;
+
+/* Rates a proper puzzle on the scale as sudoku-batch --rate=se does ("7.1/1.2/1.2");
+ * SUDOKU_ERROR_NO_SOLUTION or SUDOKU_ERROR_MULTIPLE for a puzzle without one solution. */
+SUDOKU_API int sudoku_rate_scale(const sudoku_shape* shape, const int* puzzle, sudoku_scale* scale);
+
+/* A number in a cell: one placed, or a candidate removed. */
+typedef struct sudoku_candidate {
+    int cell;   /* r * size + c, as in a grid */
+    int number; /* 1 .. size */
+} sudoku_candidate;
+
+/* One step, as sudoku-batch --explain writes it on a line:
+ *   "2.6 Pointing: r1c1,r1c2 on 1 => r1c5<>1, r1c6<>1"
+ * is rating 26, technique name "Pointing", cells 0 and 1 (row 1, columns 1 and 2 counted from
+ * 1), number 1, no placement, eliminations {4, 1} and {5, 1}. Placements ("rRcC=N") come before
+ * eliminations ("rRcC<>N"), each list in the order the line writes it. The pointers stay valid
+ * until the explanation is freed; a list whose count is 0 may be NULL. */
+typedef struct sudoku_step {
+    int rating;         /* in tenths */
+    uint32_t technique; /* the technique's code: sudoku_technique_code(name) */
+    const char* name;   /* the technique's name, as in "Hidden Single" or "X-Wing" */
+    const int* cells;   /* the cells the step rests on */
+    size_t cell_count;
+    const int* numbers; /* the numbers it rests on */
+    size_t number_count;
+    const sudoku_candidate* placements;
+    size_t placement_count;
+    const sudoku_candidate* eliminations;
+    size_t elimination_count;
+} sudoku_step;
+
+/* Steps found: made by sudoku_explain or sudoku_hint, read by any number of threads at once,
+ * freed once by its owner. */
+typedef struct sudoku_explanation sudoku_explanation;
+
+/* Every step of the solution of a proper puzzle, as sudoku-batch --explain gives them, into a
+ * new `*explanation`, and its rating into `scale` when that is not NULL: the steps lead to the
+ * solution, or stop where no technique finds one, and the rating is SUDOKU_BEYOND_SCALE.
+ * SUDOKU_ERROR_NO_SOLUTION or SUDOKU_ERROR_MULTIPLE for a puzzle without one solution. Where the
+ * status is not SUDOKU_OK, `*explanation` is NULL. */
+SUDOKU_API int sudoku_explain(const sudoku_shape* shape, const int* puzzle, sudoku_scale* scale,
+                              sudoku_explanation** explanation);
+
+/* The next step from `grid`, as sudoku-batch --hint gives it, into a new `*hint` with that one
+ * step, or none when every cell holds its number. With `candidates` NULL, the empty cells of
+ * the grid have the candidates its numbers leave them. Else they have a player's pencil marks:
+ * candidates[cell] for each empty cell, bit n - 1 standing for the number n (so a player's own
+ * eliminations count), as a pencil-mark line of sudoku-batch --hint gives them; the entries of
+ * filled cells are not read. SUDOKU_ERROR_NO_SOLUTION or SUDOKU_ERROR_MULTIPLE where no solution
+ * or several fit, SUDOKU_ERROR_NO_STEP where no technique finds one (sudoku-batch's "beyond"),
+ * SUDOKU_ERROR_TOO_OPEN for pencil marks too open to count, SUDOKU_ERROR_CANDIDATES for an empty
+ * cell with no candidate or one above the size. Where the status is not SUDOKU_OK, `*hint` is
+ * NULL. */
+SUDOKU_API int sudoku_hint(const sudoku_shape* shape, const int* grid, const uint32_t* candidates,
+                           sudoku_explanation** hint);
+
+/* The number of steps of an explanation or hint. */
+SUDOKU_API int sudoku_explanation_count(const sudoku_explanation* explanation, size_t* count);
+/* Step `index` (from 0) of an explanation or hint, in the order sudoku-batch writes them. */
+SUDOKU_API int sudoku_explanation_step(const sudoku_explanation* explanation, size_t index,
+                                       sudoku_step* step);
+/* Frees an explanation or hint; NULL is ignored. */
+SUDOKU_API void sudoku_explanation_free(sudoku_explanation* explanation);
+
+/* The code of a technique's name: the same name gives the same code in every version and run,
+ * so codes can be kept and compared where names would be; 0 for NULL. The techniques are not a
+ * fixed list (a later version may find more), so compare codes with the code of a name, such as
+ * sudoku_technique_code("Hidden Single"), and show the step's name. */
+SUDOKU_API uint32_t sudoku_technique_code(const char* name);
 
 #ifdef __cplusplus
 }
