@@ -2,6 +2,8 @@
 // bytes: the first byte picks the shape and the grid's capacity, the rest is the line. Checks
 // what the API promises: a known status, with a message exactly when it is an error; a line read
 // holds numbers up to the shape's size, and written back and read again it is the same grid.
+// The grid read is hinted, as it stands and with pencil marks made of the line's bytes: a known
+// status, and a hint of at most one step inside the grid.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -20,11 +22,46 @@ constexpr std::array<ShapeOf, 8> kShapes = {
     {{6, 3, 2}, {6, 2, 3}, {6, 1, 6}, {9, 3, 3}, {12, 4, 3}, {12, 3, 4}, {12, 12, 1}, {16, 4, 4}}};
 
 void CheckStatus(int status) {
-    Require(status >= SUDOKU_OK && status <= SUDOKU_ERROR_INTERNAL, "an unknown status");
+    Require(status >= SUDOKU_OK && status <= SUDOKU_ERROR_CANDIDATES, "an unknown status");
     Require((status == SUDOKU_OK) == (std::strlen(sudoku_error_message()) == 0),
             "a message that does not match the status");
     Require(status != SUDOKU_ERROR_INTERNAL && status != SUDOKU_ERROR_OUT_OF_MEMORY,
             "a fault of the library");
+}
+
+bool Inside(const sudoku_candidate* candidates, std::size_t count, int size) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (candidates[i].cell < 0 || candidates[i].cell >= size * size ||
+            candidates[i].number < 1 || candidates[i].number > size) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The hint from the grid, with `marks` as pencil marks when given.
+void CheckHint(const sudoku_shape* shape, int size, const int* grid, const std::uint32_t* marks) {
+    sudoku_explanation* hint = nullptr;
+    const int status = sudoku_hint(shape, grid, marks, &hint);
+    CheckStatus(status);
+    Require((status == SUDOKU_OK) == (hint != nullptr), "a hint that does not match the status");
+    Require(
+        marks != nullptr || (status != SUDOKU_ERROR_TOO_OPEN && status != SUDOKU_ERROR_CANDIDATES),
+        "a pencil-mark error without pencil marks");
+    std::size_t count = 0;
+    if (hint != nullptr) {
+        Require(sudoku_explanation_count(hint, &count) == SUDOKU_OK && count <= 1,
+                "a hint of several steps");
+    }
+    sudoku_step step{};
+    if (count == 1) {
+        Require(sudoku_explanation_step(hint, 0, &step) == SUDOKU_OK &&
+                    Inside(step.placements, step.placement_count, size) &&
+                    Inside(step.eliminations, step.elimination_count, size) &&
+                    step.technique == sudoku_technique_code(step.name),
+                "a step outside the grid");
+    }
+    sudoku_explanation_free(hint);
 }
 
 }  // namespace
@@ -63,6 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                  again.size()) == SUDOKU_OK &&
                     std::memcmp(grid.data(), again.data(), sizeof(int) * cells) == 0,
                 "a grid written does not read back the same");
+        CheckHint(shape, picked.size, grid.data(), nullptr);
+        std::array<std::uint32_t, 256> marks{};
+        for (std::size_t cell = 0; cell < static_cast<std::size_t>(cells); ++cell) {
+            const auto byte = static_cast<std::uint32_t>(data[1 + cell % length]);
+            marks[cell] = (byte * 2654435761U >> (cell % 16)) & ((1U << picked.size) - 1);
+        }
+        CheckHint(shape, picked.size, grid.data(), marks.data());
     } else {
         Require(read == SUDOKU_ERROR_LINE ||
                     (read == SUDOKU_ERROR_BUFFER && capacity < static_cast<std::size_t>(cells)),

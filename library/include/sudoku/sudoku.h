@@ -144,8 +144,8 @@ SUDOKU_API int sudoku_generate(const sudoku_shape* shape, uint64_t seed, uint64_
                                int symmetry, int technique, int* puzzle, int* solution,
                                sudoku_rating* rating);
 
-/* Since 1.1: the field's difficulty scale (the one SE, the reference rater, rates by), the
- * steps of a solution as a person would write them down, and hints.
+/* Since 1.1: ratings on the field's difficulty scale (ER/EP/ED), the steps of a solution as a
+ * person would write them down, and hints.
  *
  * Ratings on the scale are ints in tenths, as the field writes them with one decimal: 71 stands
  * for 7.1 (print it with "%d.%d", r / 10, r % 10). An int holds every rating exactly, so ratings
@@ -196,8 +196,8 @@ typedef struct sudoku_step {
 typedef struct sudoku_explanation sudoku_explanation;
 
 /* Every step of the solution of a proper puzzle, as sudoku-batch --explain gives them, into a
- * new `*explanation`, and its rating into `scale` when that is not NULL: the steps lead to the
- * solution, or stop where no technique finds one, and the rating is SUDOKU_BEYOND_SCALE.
+ * new `*explanation`, and its rating into `scale` when that is not NULL. The steps lead to the
+ * solution, or stop where no technique finds one, and then ER is SUDOKU_BEYOND_SCALE.
  * SUDOKU_ERROR_NO_SOLUTION or SUDOKU_ERROR_MULTIPLE for a puzzle without one solution. Where the
  * status is not SUDOKU_OK, `*explanation` is NULL. */
 SUDOKU_API int sudoku_explain(const sudoku_shape* shape, const int* puzzle, sudoku_scale* scale,
