@@ -143,4 +143,24 @@ Collection Rewritten(const Collection& collection, int orientation, std::uint64_
     return rewritten;
 }
 
+std::deque<MeasuredCollection> MeasuredCollections(int& argc, char** argv) {
+    const std::vector<std::filesystem::path> files = PuzzleFiles(argc, argv);
+    const Orientations orientations = OrientationOptions(argc, argv);
+    std::deque<MeasuredCollection> collections;
+    for (const std::filesystem::path& file : files) {
+        const Collection written = ReadCollection(file);
+        if (written.puzzles.empty()) {
+            continue;
+        }
+        for (int k = 0; k <= orientations.count; ++k) {
+            std::string name = file.stem().string();
+            if (k > 0) {
+                name += "/orientation:" + std::to_string(k);
+            }
+            collections.push_back({name, Rewritten(written, k, orientations.seed)});
+        }
+    }
+    return collections;
+}
+
 }  // namespace bench

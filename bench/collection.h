@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,5 +58,18 @@ Orientations OrientationOptions(int& argc, char** argv);
 // put into `rewrites` when it is given, so that answers can be mapped back.
 Collection Rewritten(const Collection& collection, int orientation, std::uint64_t seed,
                      std::vector<grid::Orientation>* rewrites = nullptr);
+
+// A collection a benchmark measures and its name: the file's stem, with "/orientation:K" after it
+// for orientation K.
+struct MeasuredCollection {
+    std::string name;
+    Collection collection;
+};
+
+// The collections of PuzzleFiles, each as written and then in the orientations of
+// OrientationOptions, both of whose options it takes out of the arguments; files without a puzzle
+// are left out. Benchmarks registered on its entries keep references to them, which a deque that
+// only grows keeps valid.
+std::deque<MeasuredCollection> MeasuredCollections(int& argc, char** argv);
 
 }  // namespace bench

@@ -2,13 +2,14 @@
 // each rating a qqwing difficulty stands for, and the rater on the puzzle collections.
 //
 // The collections are those of solve_bench: --puzzles=DIR, else SUDOKU_PUZZLES, else
-// bench/puzzles; see collection.h for how a line is read.
+// bench/puzzles, in --orientations=K rewritten orientations too; see collection.h for how a line
+// is read.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ generation::Request Shape(int size, int blockX, int blockY) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
+    const std::deque<bench::MeasuredCollection> collections =
+        bench::MeasuredCollections(argc, argv);
     struct Named {
         const char* name;
         generation::Request request;
@@ -110,15 +112,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(shape.name, Generate, shape.request)
             ->Unit(benchmark::kMicrosecond);
     }
-    std::vector<Collection> collections;
-    collections.reserve(files.size());
-    for (const auto& file : files) {
-        collections.push_back(bench::ReadCollection(file));
-        if (!collections.back().puzzles.empty()) {
-            benchmark::RegisterBenchmark(("rate/" + file.stem().string()).c_str(), RateCollection,
-                                         std::cref(collections.back()))
-                ->Unit(benchmark::kMillisecond);
-        }
+    for (const bench::MeasuredCollection& measured : collections) {
+        benchmark::RegisterBenchmark(("rate/" + measured.name).c_str(), RateCollection,
+                                     std::cref(measured.collection))
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -15,7 +15,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -184,29 +184,14 @@ class OrientationSummary : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::filesystem::path> files = bench::PuzzleFiles(argc, argv);
-    const bench::Orientations orientations = bench::OrientationOptions(argc, argv);
-    // Registered benchmarks keep a reference to their collection, so the list must not move.
-    std::vector<Collection> collections;
-    collections.reserve(files.size() * static_cast<std::size_t>(orientations.count + 1));
-    for (const auto& file : files) {
-        const Collection written = bench::ReadCollection(file);
-        if (written.puzzles.empty()) {
-            continue;
-        }
-        for (int k = 0; k <= orientations.count; ++k) {
-            collections.push_back(bench::Rewritten(written, k, orientations.seed));
-            std::string name = "solve/" + file.stem().string();
-            if (k > 0) {
-                name += "/orientation:";
-                name += std::to_string(k);
-            }
-            benchmark::RegisterBenchmark(name.c_str(), SolveCollection,
-                                         std::cref(collections.back()))
-                ->Unit(benchmark::kMillisecond)
-                ->MeasureProcessCPUTime()
-                ->UseRealTime();
-        }
+    const std::deque<bench::MeasuredCollection> collections =
+        bench::MeasuredCollections(argc, argv);
+    for (const bench::MeasuredCollection& measured : collections) {
+        benchmark::RegisterBenchmark(("solve/" + measured.name).c_str(), SolveCollection,
+                                     std::cref(measured.collection))
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
     }
     static const Collection conflicts[] = {
         ConflictingGivens(6, 3, 2, false),  ConflictingGivens(6, 3, 2, true),

@@ -8,8 +8,8 @@
 
 #include "brute_force_count.h"
 #include "random_grids.h"
+#include "strategies/layout.h"
 #include "strategies/search/any_shape/completion.h"
-#include "strategies/search/any_shape/layout.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ class SatCount : public testing::TestWithParam<GridShape> {};
 
 TEST_P(SatCount, AgreesWithBruteForce) {
     const GridShape shape = GetParam();
-    const search::any_shape::Layout& layout =
-        *search::any_shape::LayoutFor(shape.size, shape.x, shape.y);
+    const Layout& layout = *LayoutFor(shape.size, shape.x, shape.y);
     std::mt19937 random(static_cast<unsigned>(shape.size * 10 + shape.y));
     const double most = shape.size == 6 ? 0.7 : shape.size == 9 ? 0.5 : 0.15;
     for (int round = 0; round < 12; ++round) {

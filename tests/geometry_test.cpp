@@ -1,4 +1,4 @@
-// The geometry of every grid shape, as the search's layout and the rater's units hold it, held
+// The geometry of every grid shape, as the layout the search and the rater read holds it, held
 // against the grid's definition: which cells each unit has and in which order, each cell's
 // units and peers, and where blocks meet rows and columns.
 #include <gtest/gtest.h>
@@ -12,11 +12,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
-#include "strategies/rating/units.h"
-#include "strategies/search/any_shape/layout.h"
+#include "strategies/layout.h"
 
 namespace {
 
@@ -146,23 +146,27 @@ TEST_P(Geometry, TheDefinitionHasTheCountsOfTheTable) {
     EXPECT_EQ(static_cast<int>(intersections.size()), shape.intersections);
 }
 
-TEST_P(Geometry, SearchLayoutIsTheDefinition) {
-    const search::any_shape::Layout* layout =
-        search::any_shape::LayoutFor(size, shape.blockX, shape.blockY);
+TEST_P(Geometry, LayoutIsTheDefinition) {
+    const Layout* layout = LayoutFor(size, shape.blockX, shape.blockY);
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->cells, size * size);
     ASSERT_EQ(layout->units, 3 * size);
+    EXPECT_EQ(layout->allUnits, (std::uint64_t{1} << (3 * size)) - 1);
     for (int unit = 0; unit < 3 * size; ++unit) {
         EXPECT_EQ(CellList(layout->unitCells[unit].begin(), layout->unitCells[unit].begin() + size),
                   units[unit])
             << unit;
     }
     for (int cell = 0; cell < size * size; ++cell) {
+        CellSet peers;
+        std::uint64_t unitBits = 0;
         for (int k = 0; k < 3; ++k) {
             const int unit = layout->cellUnits[cell][k];
             const CellList& unitCells = units[unit];
             const auto slot = std::find(unitCells.begin(), unitCells.end(), cell);
             ASSERT_NE(slot, unitCells.end()) << cell << " in " << unit;
+            peers.merge(SetOf(unitCells));
+            unitBits |= std::uint64_t{1} << unit;
             EXPECT_EQ(layout->placeBase[cell][k], unit * size);
             EXPECT_EQ(layout->slotBit[cell][k], 1U << (slot - unitCells.begin()));
             // The cells of this unit that share a second unit with the cell, the cell included.
@@ -181,59 +185,43 @@ TEST_P(Geometry, SearchLayoutIsTheDefinition) {
         }
         EXPECT_EQ(layout->cellUnits[cell][0], cell / size);
         EXPECT_EQ(layout->cellUnits[cell][1], size + cell % size);
+        peers.erase(cell);
+        EXPECT_EQ(layout->unitBits[cell], unitBits) << cell;
+        EXPECT_EQ(layout->peerCount[cell], shape.peers) << cell;
+        EXPECT_EQ(FirstOf(layout->peers[cell], layout->peerCount[cell]), peers) << cell;
     }
     ASSERT_EQ(layout->intersectionCount, shape.intersections);
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < layout->intersectionCount; ++i) {
-        const search::any_shape::Intersection& x = layout->intersections[i];
+        const Intersection& x = layout->intersections[i];
         ASSERT_EQ(intersections.count({x.block, x.line}), 1U) << x.block << " " << x.line;
         EXPECT_TRUE(seen.insert({x.block, x.line}).second) << x.block << " " << x.line;
+        EXPECT_EQ(x.unitBits, std::uint64_t{1} << x.block | std::uint64_t{1} << x.line);
         const auto& [shared, blockRest, lineRest] = intersections.at({x.block, x.line});
         EXPECT_EQ(AtSlots(units[x.block], x.blockSlots), shared);
         EXPECT_EQ(AtSlots(units[x.line], x.lineSlots), shared);
+        EXPECT_EQ(FirstOf(x.shared, x.sharedCount), shared);
         EXPECT_EQ(FirstOf(x.blockRest, x.blockRestCount), blockRest);
         EXPECT_EQ(FirstOf(x.lineRest, x.lineRestCount), lineRest);
     }
 }
 
-TEST_P(Geometry, RaterUnitsAreTheDefinition) {
-    rating::Units table;
-    ASSERT_TRUE(rating::BuildUnits(table, size, shape.blockX, shape.blockY));
-    EXPECT_EQ(table.cells, size * size);
-    EXPECT_EQ(table.allUnits, (std::uint64_t{1} << (3 * size)) - 1);
-    for (int unit = 0; unit < 3 * size; ++unit) {
-        EXPECT_EQ(CellList(table.unitCells[unit].begin(), table.unitCells[unit].begin() + size),
-                  units[unit])
-            << unit;
-    }
-    for (int cell = 0; cell < size * size; ++cell) {
-        CellSet peers;
-        std::uint64_t unitBits = 0;
-        for (int k = 0; k < 3; ++k) {
-            const int unit = table.cellUnits[cell][k];
-            EXPECT_EQ(SetOf(units[unit]).count(cell), 1U) << cell << " in " << unit;
-            peers.merge(SetOf(units[unit]));
-            unitBits |= std::uint64_t{1} << unit;
-        }
-        peers.erase(cell);
-        EXPECT_EQ(table.unitBits[cell], unitBits) << cell;
-        EXPECT_EQ(table.peerCount[cell], shape.peers) << cell;
-        EXPECT_EQ(FirstOf(table.peers[cell], table.peerCount[cell]), peers) << cell;
-    }
-    ASSERT_EQ(table.meetingCount, shape.intersections);
-    std::set<std::pair<int, int>> seen;
-    for (int i = 0; i < table.meetingCount; ++i) {
-        const rating::Meeting& m = table.meetings[i];
-        // The two bits of the meeting: the block's is the higher.
-        ASSERT_EQ(std::popcount(m.unitBits), 2);
-        const int line = std::countr_zero(m.unitBits);
-        const int block = 63 - std::countl_zero(m.unitBits);
-        ASSERT_EQ(intersections.count({block, line}), 1U) << block << " " << line;
-        EXPECT_TRUE(seen.insert({block, line}).second) << block << " " << line;
-        const auto& [shared, blockRest, lineRest] = intersections.at({block, line});
-        EXPECT_EQ(FirstOf(m.shared, m.sharedCount), shared);
-        EXPECT_EQ(FirstOf(m.blockRest, m.blockRestCount), blockRest);
-        EXPECT_EQ(FirstOf(m.lineRest, m.lineRestCount), lineRest);
+// One table per shape for the whole process, whichever thread asks first.
+TEST_P(Geometry, EveryThreadReadsTheOneTableOfTheShape) {
+    const Layout* here = LayoutFor(size, shape.blockX, shape.blockY);
+    const Layout* there = nullptr;
+    std::thread([&] { there = LayoutFor(size, shape.blockX, shape.blockY); }).join();
+    EXPECT_EQ(here, there);
+}
+
+TEST(GeometryOfNoGrid, ShapesThatMakeNoGridHaveNoLayout) {
+    const std::array<std::array<int, 3>, 6> shapes = {
+        {{0, 1, 0}, {17, 17, 1}, {9, 2, 4}, {9, 9, 0}, {-4, -2, 2}, {12, 5, 3}}};
+    for (const auto& [size, blockX, blockY] : shapes) {
+        EXPECT_EQ(LayoutFor(size, blockX, blockY), nullptr) << size << " " << blockX;
+        Layout layout;
+        EXPECT_FALSE(BuildLayout(layout, size, blockX, blockY)) << size << " " << blockX;
+        EXPECT_EQ(layout.size, 0);
     }
 }
 

@@ -1,4 +1,5 @@
-// The README shows real files and a real run: what it prints must be what the program does.
+// The guide to `sudoku` (docs/sudoku.md) shows real files and a real run: what it prints must be
+// what the program does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +11,10 @@
 namespace {
 
 std::string Readme() {
-    return ReadFile(SUDOKU_SOURCE_DIR "/README.md");
+    return ReadFile(SUDOKU_SOURCE_DIR "/docs/sudoku.md");
 }
 
-// `text` standing as a whole code block of the README.
+// `text` standing as a whole code block of the guide.
 bool ReadmeShowsBlock(const std::string& text) {
     return Readme().find("```\n" + text + "```\n") != std::string::npos;
 }

@@ -8,20 +8,19 @@
 #include <random>
 
 #include "random_grids.h"
+#include "strategies/layout.h"
 #include "strategies/search/any_shape/board.h"
-#include "strategies/search/any_shape/layout.h"
 
 namespace {
 
 using search::any_shape::Board;
 using search::any_shape::IsSettled;
-using search::any_shape::Layout;
 
 class SettledBoard : public testing::TestWithParam<GridShape> {};
 
 TEST_P(SettledBoard, HoldsAfterEveryLoadAndRestriction) {
     const GridShape shape = GetParam();
-    const Layout& layout = *search::any_shape::LayoutFor(shape.size, shape.x, shape.y);
+    const Layout& layout = *LayoutFor(shape.size, shape.x, shape.y);
     std::mt19937 random(static_cast<unsigned>(shape.size * 10 + shape.x));
     int restricted = 0;
     for (int round = 0; round < 40; ++round) {
@@ -51,7 +50,7 @@ TEST_P(SettledBoard, HoldsAfterEveryLoadAndRestriction) {
 
 TEST_P(SettledBoard, RejectsSetsThatDisagree) {
     const GridShape shape = GetParam();
-    const Layout& layout = *search::any_shape::LayoutFor(shape.size, shape.x, shape.y);
+    const Layout& layout = *LayoutFor(shape.size, shape.x, shape.y);
     std::mt19937 random(3);
     // The first row given, the rest empty: open cells and filled ones.
     Cells cells = RandomSolvedGrid(shape, random);

@@ -5,14 +5,14 @@
 // fresh copy of every puzzle of the collection in turn.
 //
 // The collections are those of solve_bench: --puzzles=DIR, else $SUDOKU_PUZZLES, else
-// bench/puzzles.
+// bench/puzzles, in --orientations=K rewritten orientations too.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -92,19 +92,14 @@ void ProgramSolve(benchmark::State& state, const Collection& collection) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto files = bench::PuzzleFiles(argc, argv);
-    std::vector<std::unique_ptr<Collection>> collections;
-    for (const auto& file : files) {
-        collections.push_back(std::make_unique<Collection>(bench::ReadCollection(file)));
-        const Collection& collection = *collections.back();
-        if (collection.puzzles.empty()) {
-            continue;
-        }
-        const std::string name = file.stem().string();
+    const std::deque<bench::MeasuredCollection> collections =
+        bench::MeasuredCollections(argc, argv);
+    for (const bench::MeasuredCollection& measured : collections) {
         for (const auto& [kind, run] :
              {std::pair{"library/", &ThroughTheLibrary}, std::pair{"in-process/", &InProcess},
               std::pair{"program-solve/", &ProgramSolve}}) {
-            benchmark::RegisterBenchmark((kind + name).c_str(), run, std::cref(collection))
+            benchmark::RegisterBenchmark((kind + measured.name).c_str(), run,
+                                         std::cref(measured.collection))
                 ->Unit(benchmark::kMillisecond)
                 ->MeasureProcessCPUTime()
                 ->UseRealTime();

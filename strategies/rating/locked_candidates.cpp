@@ -17,8 +17,8 @@ bool RemoveFrom(Board& board, const Units& units, const std::array<std::uint8_t,
 bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen) {
     // Pointing first at every meeting, then claiming: the first is the easier to see.
     for (const bool pointing : {true, false}) {
-        for (int m = 0; m < units.meetingCount; ++m) {
-            const Meeting& meeting = units.meetings[m];
+        for (int m = 0; m < units.intersectionCount; ++m) {
+            const Meeting& meeting = units.intersections[m];
             if ((meeting.unitBits & unseen.lockedUnits) == 0) {
                 continue;
             }

@@ -41,7 +41,7 @@ long CountOfBoard(const Board& board, const Units& units) {
 
 }  // namespace
 
-Rater::Rater(int size, int blockX, int blockY) : fits_(BuildUnits(units_, size, blockX, blockY)) {}
+Rater::Rater(int size, int blockX, int blockY) : units_(LayoutFor(size, blockX, blockY)) {}
 
 bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail) const {
     return Run(puzzle, rating, trail, false, nullptr) == Outcome::kRated;
@@ -59,7 +59,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
                    bool properOnly, const int* knownSolution) const {
     rating = Rating{};
     Board board;
-    if (!fits_ || !LoadBoard(board, units_, puzzle)) {
+    if (units_ == nullptr || !LoadBoard(board, *units_, puzzle)) {
         return Outcome::kNone;
     }
     // Known once the first search step needs it; the logic keeps every completion of the board,
@@ -67,10 +67,10 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
     std::array<int, kMaxCells> solution{};
     bool solutionKnown = knownSolution != nullptr;
     if (solutionKnown) {
-        std::copy_n(knownSolution, units_.cells, solution.begin());
+        std::copy_n(knownSolution, units_->cells, solution.begin());
     }
     const auto place = [&](const Single& single, Rung rung) {
-        Place(board, units_, single.cell, single.number);
+        Place(board, *units_, single.cell, single.number);
         ++rating.steps[static_cast<int>(rung)];
         rating.hardest = std::max(rating.hardest, rung);
         if (trail != nullptr) {
@@ -84,7 +84,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
     // Proper only: counted once singles and locked candidates no longer make progress, before
     // the costlier rungs, which a puzzle with several solutions would climb in vain.
     bool counted = !properOnly;
-    Unseen unseen(units_);
+    Unseen unseen(*units_);
     while (board.open > 0) {
         Single single;
         Found found = FindNakedSingle(board, single);
@@ -94,7 +94,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
         }
         if (found == Found::kNothing) {
             unseen.Note(board);
-            found = FindHiddenSingle(board, units_, unseen, single);
+            found = FindHiddenSingle(board, *units_, unseen, single);
         }
         if (found == Found::kContradiction) {
             return Outcome::kNone;
@@ -103,29 +103,29 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
             place(single, Rung::kHiddenSingles);
             continue;
         }
-        if (ApplyLockedCandidates(board, units_, unseen)) {
+        if (ApplyLockedCandidates(board, *units_, unseen)) {
             step(Rung::kLockedCandidates);
             continue;
         }
         if (!counted) {
-            const long count = CountOfBoard(board, units_);
+            const long count = CountOfBoard(board, *units_);
             if (count != 1) {
                 return count == 0 ? Outcome::kNone : Outcome::kMultiple;
             }
             counted = true;
         }
-        if (ApplySubsets(board, units_, unseen)) {
+        if (ApplySubsets(board, *units_, unseen)) {
             step(Rung::kSubsets);
-        } else if (ApplyFish(board, units_, unseen)) {
+        } else if (ApplyFish(board, *units_, unseen)) {
             step(Rung::kFish);
         } else {
             if (!solutionKnown) {
-                if (!Complete(board, units_, solution)) {
+                if (!Complete(board, *units_, solution)) {
                     return Outcome::kNone;
                 }
                 solutionKnown = true;
             }
-            const int cell = GuessCell(board, units_);
+            const int cell = GuessCell(board, *units_);
             place({cell, solution[cell]}, Rung::kSearch);
         }
     }

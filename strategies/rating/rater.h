@@ -29,7 +29,7 @@ class Rater {
     Rater(int size, int blockX, int blockY);
 
     // False when the shape makes no grid (size outside 1 .. 16, or blockX x blockY != size).
-    [[nodiscard]] bool Fits() const { return fits_; }
+    [[nodiscard]] bool Fits() const { return units_ != nullptr; }
 
     // Rates the puzzle (cells <= 0 empty): false when it has no solution, or the shape does not
     // fit. A search step gives the cell with the fewest candidates (the first such in cell order)
@@ -55,8 +55,7 @@ class Rater {
     Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail, bool properOnly,
                 const int* knownSolution) const;
 
-    Units units_;
-    bool fits_;
+    const Units* units_;  // null when the shape makes no grid
 };
 
 }  // namespace rating

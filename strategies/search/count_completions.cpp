@@ -1,7 +1,7 @@
 #include "strategies/search/count_completions.h"
 
+#include "strategies/layout.h"
 #include "strategies/search/any_shape/completion.h"
-#include "strategies/search/any_shape/layout.h"
 #include "strategies/search/nine_by_nine/completion.h"
 
 namespace search {
@@ -26,7 +26,7 @@ long AvoidingBudgetFor(int size) {
 }  // namespace
 
 long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long limit) {
-    const any_shape::Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
+    const Layout* layout = LayoutFor(size, blockX, blockY);
     if (limit < 1 || layout == nullptr) {
         return 0;
     }
@@ -45,7 +45,7 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
 
 bool HasCompletionAvoiding(const int* puzzle, int size, int blockX, int blockY, int cell,
                            int number) {
-    const any_shape::Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
+    const Layout* layout = LayoutFor(size, blockX, blockY);
     if (layout == nullptr || cell < 0 || cell >= layout->cells) {
         return false;
     }

@@ -4,15 +4,13 @@
 #include <array>
 #include <cstdint>
 
+#include "strategies/layout.h"
 #include "strategies/search/any_shape/completion.h"
-#include "strategies/search/any_shape/layout.h"
 #include "strategies/search/branching.h"
 #include "strategies/search/nine_by_nine/completion.h"
 
 namespace search {
 namespace {
-
-using any_shape::Layout;
 
 bool AnyEmptyCell(const int* puzzle, const Layout& layout) {
     for (int cell = 0; cell < layout.cells; ++cell) {
@@ -37,7 +35,7 @@ bool FindNineByNine(const int* puzzle, long searchBudget,
     std::array<std::uint8_t, 81> nine;  // NOLINT(cppcoreguidelines-pro-type-member-init)
     const Outcome outcome = nine_by_nine::CompleteGrid(puzzle, searchBudget, nine);
     if (outcome == Outcome::kGaveUp) {
-        return any_shape::CompleteGrid(puzzle, *any_shape::LayoutFor(9, 3, 3), 0, numbers);
+        return any_shape::CompleteGrid(puzzle, *LayoutFor(9, 3, 3), 0, numbers);
     }
     std::copy(nine.begin(), nine.end(), numbers.begin());
     return outcome == Outcome::kFound;
@@ -50,7 +48,7 @@ long BranchesOnThisThread() {
 }
 
 bool CompleteSmallest(int* puzzle, int size, int blockX, int blockY, long searchBudget) {
-    const Layout* layout = any_shape::LayoutFor(size, blockX, blockY);
+    const Layout* layout = LayoutFor(size, blockX, blockY);
     if (layout == nullptr || !AnyEmptyCell(puzzle, *layout)) {
         return false;
     }

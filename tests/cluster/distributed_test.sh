@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The README's recipes for many machines, run across hosts made on this machine: three network
+# The recipes of docs/many-machines.md, run across hosts made on this machine: three network
 # namespaces, each with its own address and an sshd, joined by a bridge in a fourth namespace,
 # from which GNU parallel sends the shares of over 100000 lines to the hosts with --sshlogin.
 # The output must be byte-identical to one sudoku-batch on the whole, also when a host fails in
@@ -148,8 +148,8 @@ lines=$(wc -l <"$work/puzzles.txt")
 
 export HOME=$work  # parallel keeps its own files under HOME
 export TMPDIR=$work  # and its ssh control sockets in folders of TMPDIR
-# The README's recipe, one sudoku-batch of two threads per host, blocks small enough that each
-# host answers several.
+# The recipe of docs/many-machines.md, one sudoku-batch of two threads per host, blocks small
+# enough that each host answers several.
 distribute() {
   in_client timeout 300 parallel --will-cite --pipe -k -j 1 --block 128k --retries 3 -M \
     --joblog "$work/$1.joblog" --ssh "$ssh_command" -S h1,h2,h3 \

@@ -74,8 +74,8 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         return false;
     }
     bool claimed = false;
-    for (int m = 0; m < units.meetingCount; ++m) {
-        const Meeting& meeting = units.meetings[m];
+    for (int m = 0; m < units.intersectionCount; ++m) {
+        const Meeting& meeting = units.intersections[m];
         const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
         const NumberSet blockRest = CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
         const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);

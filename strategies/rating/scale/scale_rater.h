@@ -20,8 +20,9 @@ class ScaleRater {
     ScaleRater(int size, int blockX, int blockY);
 
     // False when the shape makes no grid.
-    [[nodiscard]] bool Fits() const { return fits_; }
-    [[nodiscard]] const Units& ShapeUnits() const { return units_; }
+    [[nodiscard]] bool Fits() const { return units_ != nullptr; }
+    // The shape's layout, of a rater that fits.
+    [[nodiscard]] const Units& ShapeUnits() const { return *units_; }
 
     // Rates the puzzle (cells <= 0 empty) when it has one solution, appending its steps to
     // `steps` when given, at most `maxSteps` of them; else says it has none or several. Keeps
@@ -46,8 +47,7 @@ class ScaleRater {
     // Whether the puzzle has one solution; `outcome` says what it has.
     bool OneSolution(const int* puzzle, Outcome& outcome) const;
 
-    Units units_;
-    bool fits_;
+    const Units* units_;  // null when the shape makes no grid
 };
 
 // Makes the step's placements and eliminations on the board; false when it changes nothing.

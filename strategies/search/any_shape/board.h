@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "strategies/bits.h"
-#include "strategies/search/any_shape/layout.h"
+#include "strategies/layout.h"
 
 namespace search::any_shape {
 
