@@ -116,6 +116,18 @@ struct Rules {
 inline constexpr int kNestedForcing = 1;
 inline constexpr int kNestedMultiple = 2;
 
+// The forcing chains of one number's links, then of both kinds, with the least rating each
+// gives. The scale rates a chain through bivalue cells alone as one of both kinds, so that
+// needs no kind of its own.
+struct ForcingKind {
+    Rules rules;
+    int base;
+};
+inline constexpr std::array<ForcingKind, 2> kForcingKinds = {{
+    {{.x = true, .y = false}, 66},
+    {{.x = true, .y = true}, 70},
+}};
+
 // Everything that follows from one assumption, each node with the nodes it follows from.
 class Implications {
   public:

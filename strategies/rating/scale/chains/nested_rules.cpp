@@ -10,16 +10,6 @@
 namespace rating::scale::chains {
 namespace {
 
-// The forcing chains of one number's links, then of both kinds, as the scale rates them.
-struct Kind {
-    Rules rules;
-    int base;
-};
-constexpr Kind kForcing[] = {
-    {{.x = true, .y = false}, 66},
-    {{.x = true, .y = true}, 70},
-};
-
 // The chains found on the board the assumptions leave, and for each candidate the best one
 // that takes it.
 class Inner {
@@ -37,7 +27,7 @@ class Inner {
 
     void ForcingChains() {
         std::vector<int> path;
-        for (const Kind& kind : kForcing) {
+        for (const ForcingKind& kind : kForcingKinds) {
             Implications implications(position_, kind.rules);
             implications.Limit(budget_);
             ForEachCandidate([&](int cell, int number) {
