@@ -147,6 +147,16 @@ const ChainCase kChainCases[] = {
     {"ContradictionChain130",
      "500400800000090010002001005600300400050070000004000008300600700060000080008002001",
      rating::scale::chains::FindDynamicChain, 90, "Contradiction Forcing Chain", "r5c4.1 off"},
+    // From 9x9-forum-hardest-1106, by line: nested chains, the first of forcing chains within
+    // the chain, the second of cell and region forcing chains too.
+    {"NestedForcing65",
+     "000000009100000035009030800003050006700002000000400000006080090020700600400000100",
+     rating::scale::chains::FindDynamicPlusOrNestedChain, 102,
+     "Contradiction Forcing Chain (+ Forcing Chains)", "r4c7.2 off"},
+    {"NestedMultiple303",
+     "120000700007000036000070010040005090000900000001030600500004008010800000006020100",
+     rating::scale::chains::FindDynamicPlusOrNestedChain, 109,
+     "Contradiction Forcing Chain (+ Multiple Forcing Chains)", "r3c6.8 off"},
 };
 
 class ChainOfRealPuzzle : public testing::TestWithParam<ChainCase> {};

@@ -9,6 +9,41 @@
 namespace rating::scale::chains {
 namespace {
 
+// Calls visit(together, chosen) for every choice of n of the first `count` sets, in order:
+// the union of the chosen sets, and a bit for each chosen set's id.
+template <class Set, class Visit>
+void ForEachChoice(const std::array<Set, kMaxSize>& sets, const std::array<int, kMaxSize>& ids,
+                   int count, int n, Visit visit) {
+    if (count < n) {
+        return;
+    }
+    std::array<int, 4> pick{};
+    for (int depth = 0, i = 0;;) {
+        if (depth == n) {
+            Set together = 0;
+            std::uint32_t chosen = 0;
+            for (int d = 0; d < n; ++d) {
+                together |= sets[pick[d]];
+                chosen |= std::uint32_t{1} << ids[pick[d]];
+            }
+            visit(together, chosen);
+            --depth;
+            i = pick[depth] + 1;
+            continue;
+        }
+        if (i > count - (n - depth)) {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+            i = pick[depth] + 1;
+            continue;
+        }
+        pick[depth++] = i;
+        ++i;
+    }
+}
+
 class Patterns {
   public:
     Patterns(const Position& position, const std::vector<NumberSet>& left,
@@ -112,74 +147,47 @@ void Patterns::Locking() {
 // Hidden or naked sets of n in each unit.
 void Patterns::Subsets(int n, bool hidden) {
     std::vector<int> parents;
-    {
-        for (int unit = 0; unit < 3 * units_.size; ++unit) {
-            if (lost_[unit] == 0) {
-                continue;
-            }
-            const auto& cells = units_.unitCells[unit];
-            // The sets to choose n of: each number's places (hidden) or each cell's numbers.
-            std::array<std::uint32_t, kMaxSize> sets{};
-            std::array<int, kMaxSize> ids{};
-            int count = 0;
-            for (int k = 0; k < units_.size; ++k) {
-                const std::uint32_t set = hidden ? Places(unit, k + 1) : left_[cells[k]];
-                if (CountBits(set) >= 2 && CountBits(set) <= n) {
-                    sets[count] = set;
-                    ids[count++] = k;
-                }
-            }
-            if (count < n) {
-                continue;
-            }
-            std::array<int, 4> pick{};
-            // Every choice of n of the sets, in order.
-            for (int depth = 0, i = 0;;) {
-                if (depth == n) {
-                    std::uint32_t together = 0;
-                    std::uint32_t chosen = 0;
-                    for (int d = 0; d < n; ++d) {
-                        together |= sets[pick[d]];
-                        chosen |= std::uint32_t{1} << ids[pick[d]];
-                    }
-                    if (CountBits(together) == n) {
-                        parents.clear();
-                        for (int slot = 0; slot < units_.size; ++slot) {
-                            const bool in =
-                                hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
-                            if (hidden && !in) {
-                                Gone(cells[slot], chosen, parents);
-                            } else if (!hidden && in) {
-                                Gone(cells[slot], ~NumberSet{0}, parents);
-                            }
-                        }
-                        for (int slot = 0; slot < units_.size; ++slot) {
-                            const bool in =
-                                hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
-                            const NumberSet take = hidden
-                                                       ? (in ? left_[cells[slot]] & ~chosen : 0)
-                                                       : (in ? 0 : left_[cells[slot]] & together);
-                            for (NumberSet t = take; t != 0; t = ClearLowBit(t)) {
-                                Take(cells[slot], LowNumber(t), parents);
-                            }
-                        }
-                    }
-                    --depth;
-                    i = pick[depth] + 1;
-                    continue;
-                }
-                if (i > count - (n - depth)) {
-                    if (depth == 0) {
-                        break;
-                    }
-                    --depth;
-                    i = pick[depth] + 1;
-                    continue;
-                }
-                pick[depth++] = i;
-                ++i;
+    for (int unit = 0; unit < 3 * units_.size; ++unit) {
+        if (lost_[unit] == 0) {
+            continue;
+        }
+        const auto& cells = units_.unitCells[unit];
+        // The sets to choose n of: each number's places (hidden) or each cell's numbers.
+        std::array<std::uint32_t, kMaxSize> sets{};
+        std::array<int, kMaxSize> ids{};
+        int count = 0;
+        for (int k = 0; k < units_.size; ++k) {
+            const std::uint32_t set = hidden ? Places(unit, k + 1) : left_[cells[k]];
+            if (CountBits(set) >= 2 && CountBits(set) <= n) {
+                sets[count] = set;
+                ids[count++] = k;
             }
         }
+        if (count < n) {
+            continue;
+        }
+        ForEachChoice(sets, ids, count, n, [&](std::uint32_t together, std::uint32_t chosen) {
+            if (CountBits(together) != n) {
+                return;
+            }
+            parents.clear();
+            for (int slot = 0; slot < units_.size; ++slot) {
+                const bool in = hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
+                if (hidden && !in) {
+                    Gone(cells[slot], chosen, parents);
+                } else if (!hidden && in) {
+                    Gone(cells[slot], ~NumberSet{0}, parents);
+                }
+            }
+            for (int slot = 0; slot < units_.size; ++slot) {
+                const bool in = hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
+                const NumberSet take = hidden ? (in ? left_[cells[slot]] & ~chosen : 0)
+                                              : (in ? 0 : left_[cells[slot]] & together);
+                for (NumberSet t = take; t != 0; t = ClearLowBit(t)) {
+                    Take(cells[slot], LowNumber(t), parents);
+                }
+            }
+        });
     }
 }
 
@@ -206,47 +214,26 @@ void Patterns::Fish(int n) {
             if (!changed) {
                 continue;
             }
-            std::array<int, 4> pick{};
-            for (int depth = 0, i = 0; count >= n;) {
-                if (depth == n) {
-                    SlotSet together = 0;
-                    std::uint32_t chosen = 0;
-                    for (int d = 0; d < n; ++d) {
-                        together |= sets[pick[d]];
-                        chosen |= std::uint32_t{1} << lines[pick[d]];
+            ForEachChoice(sets, lines, count, n, [&](SlotSet together, std::uint32_t chosen) {
+                if (CountBits(together) != n) {
+                    return;
+                }
+                parents.clear();
+                for (SlotSet c = chosen; c != 0; c = ClearLowBit(c)) {
+                    for (int slot = 0; slot < size; ++slot) {
+                        Gone(units_.unitCells[base + std::countr_zero(c)][slot], NumberBit(number),
+                             parents);
                     }
-                    if (CountBits(together) == n) {
-                        parents.clear();
-                        for (SlotSet c = chosen; c != 0; c = ClearLowBit(c)) {
-                            for (int slot = 0; slot < size; ++slot) {
-                                Gone(units_.unitCells[base + std::countr_zero(c)][slot],
-                                     NumberBit(number), parents);
-                            }
-                        }
-                        for (SlotSet c = together; c != 0; c = ClearLowBit(c)) {
-                            const auto& cells = units_.unitCells[cover + std::countr_zero(c)];
-                            for (int slot = 0; slot < size; ++slot) {
-                                if ((chosen >> slot & 1U) == 0) {
-                                    Take(cells[slot], number, parents);
-                                }
-                            }
+                }
+                for (SlotSet c = together; c != 0; c = ClearLowBit(c)) {
+                    const auto& cells = units_.unitCells[cover + std::countr_zero(c)];
+                    for (int slot = 0; slot < size; ++slot) {
+                        if ((chosen >> slot & 1U) == 0) {
+                            Take(cells[slot], number, parents);
                         }
                     }
-                    --depth;
-                    i = pick[depth] + 1;
-                    continue;
                 }
-                if (i > count - (n - depth)) {
-                    if (depth == 0) {
-                        break;
-                    }
-                    --depth;
-                    i = pick[depth] + 1;
-                    continue;
-                }
-                pick[depth++] = i;
-                ++i;
-            }
+            });
         }
     }
 }

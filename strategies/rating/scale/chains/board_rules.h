@@ -14,6 +14,10 @@ struct RuleStep {
     int cell = 0;
     int number = 0;
     std::vector<int> parents;  // off nodes
+    // Where a chain within the chain takes the candidate: that chain's complexity, and which of
+    // the pass's chains it is (its candidates share one).
+    int nested = 0;
+    int chain = -1;
 };
 
 // The candidates the first technique that finds any takes off `left` (each cell's candidates

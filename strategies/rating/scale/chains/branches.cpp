@@ -101,12 +101,31 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
     }
     std::vector<int> complexity(common.size(), 0);
     Implications& implications = reach.implications();
+    if (branching.collect) {
+        // Each chain whole, branch by branch, as the caller gathers what it rests on.
+        for (const int node : common) {
+            int sum = 0;
+            for (int b = 0; b < group.count; ++b) {
+                implications.Run(group.starts[b], true, node);
+                if (!implications.Reached(node)) {
+                    sum = -1;  // out of budget
+                    break;
+                }
+                sum += implications.Complexity(node);
+                branching.trace(implications, node);
+            }
+            if (sum >= 0) {
+                branching.collect(node, branching.base + LengthTenths(sum), sum);
+            }
+        }
+        return;
+    }
     for (int b = 0; b < group.count; ++b) {
         implications.Run(group.starts[b]);
         for (std::size_t i = 0; i < common.size(); ++i) {
             // Followed again, a branch may run out of budget before it reaches the node.
             complexity[i] +=
-                implications.Reached(common[i]) ? implications.Ancestors(common[i]) : kMaxNodes;
+                implications.Reached(common[i]) ? implications.Complexity(common[i]) : kMaxNodes;
         }
     }
     for (std::size_t i = 0; i < common.size(); ++i) {
@@ -133,7 +152,7 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
     const Board& board = position.board;
     const Units& units = position.units;
     const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
-    if (!best.Beats(lowest, 0)) {
+    if (!branching.collect && !best.Beats(lowest, 0)) {
         return;
     }
     Reach reach(position, branching.rules, branching.budget);

@@ -16,6 +16,10 @@ struct Branching {
     int fewestCells = 2;  // cells with fewer candidates are left to other chains
     int fewestPlaces = 2;
     long* budget = nullptr;  // when set, what the propagations may spend (Implications::Limit)
+    // When `collect` is set, every chain is given to it instead of kept in `best`: its node,
+    // rating and complexity, once `trace` was called with each branch as followed to the node.
+    std::function<void(const Implications& branch, int node)> trace = {};
+    std::function<void(int node, int rating, int complexity)> collect = {};
 };
 
 // Keeps in `best` the lowest-rated cell or region forcing chain that beats it. The complexity

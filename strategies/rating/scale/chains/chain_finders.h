@@ -35,4 +35,10 @@ bool FindDynamicChain(const Position& position, int ceiling, Step& step);
 // gives what pointing and claiming, subsets and fish take from it.
 bool FindDynamicPlusChain(const Position& position, int ceiling, Step& step);
 
+// Nested forcing chains: dynamic forcing chains (+) whose board, where the techniques below
+// chains give no more, also gives what forcing chains (9.5 and up), then cell and region forcing
+// chains (10.0 and up) take from it. Tried after the dynamic chains (+), each level only where
+// the one below found nothing within its budget.
+bool FindDynamicPlusOrNestedChain(const Position& position, int ceiling, Step& step);
+
 }  // namespace rating::scale::chains

@@ -60,7 +60,7 @@ class Binary {
             if (!off_.Reached(node) || !both(node)) {
                 continue;
             }
-            const int complexity = on_.Ancestors(node) + off_.Ancestors(node);
+            const int complexity = on_.Complexity(node) + off_.Complexity(node);
             const int rating = base_ + LengthTenths(complexity);
             if (best.Beats(rating, complexity)) {
                 Keep(on, rating, complexity, "Double Forcing Chain", {CellOf(node), NumberOf(node)},
@@ -75,7 +75,7 @@ class Binary {
         if (clash < 0) {
             return;  // followed again, the branch ran out of budget before its contradiction
         }
-        const int complexity = branch.Ancestors(clash) + branch.Ancestors(Opposite(clash));
+        const int complexity = branch.Complexity(clash) + branch.Complexity(Opposite(clash), true);
         const int rating = base_ + LengthTenths(complexity);
         if (best.Beats(rating, complexity)) {
             Keep(branch.Found().front(), rating, complexity, "Contradiction Forcing Chain",
@@ -98,32 +98,75 @@ long PlusBudget(int cells) {
     return 12000L * cells;
 }
 
-bool FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step) {
+// What a search of nested chains may spend, the nodes of its chains within the chain counted
+// too: 20 million on any shape, about twice what the hardest searches of 9 x 9 boards take
+// (11.4 million at most in the 70 puzzles of the draws that need them, half a second), so that
+// a search of a larger shape gives up within about a second.
+long NestedBudget() {
+    return 20000000L;
+}
+
+enum class Search { kFound, kNone, kOutOfBudget };
+
+Search FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step) {
     if (base >= ceiling) {
-        return false;
+        return Search::kNone;
     }
-    long budget = PlusBudget(position.units.cells);
+    long budget = rules.nested != 0 ? NestedBudget() : PlusBudget(position.units.cells);
     long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
     Binary binary(position, rules, base, limit);
-    const Branching branching{.rules = rules, .base = base, .budget = limit};
+    Branching branching{.rules = rules, .base = base, .budget = limit};
     FindBranches(position, branching, best,
                  [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
                      binary.Find(cell, number, reached, clashed, best);
                  });
     // Out of budget, the search has not looked everywhere, and its step might not be the
     // lowest-rated: it gives none.
-    return best.Have() && budget >= 0;
+    if (budget < 0) {
+        return Search::kOutOfBudget;
+    }
+    return best.Have() ? Search::kFound : Search::kNone;
 }
+
+// The chains within the chain of each level of nesting, from the least rating each gives, and
+// what the step's name says of them.
+struct Level {
+    int nested;
+    int base;
+    const char* name;
+};
+constexpr Level kLevels[] = {
+    {kNestedForcing, 95, " (+ Forcing Chains)"},
+    {kNestedMultiple, 100, " (+ Multiple Forcing Chains)"},
+};
 
 }  // namespace
 
 bool FindDynamicChain(const Position& position, int ceiling, Step& step) {
-    return FindDynamic(position, kDynamic, 85, ceiling, step);
+    return FindDynamic(position, kDynamic, 85, ceiling, step) == Search::kFound;
 }
 
 bool FindDynamicPlusChain(const Position& position, int ceiling, Step& step) {
-    return FindDynamic(position, kPlus, 90, ceiling, step);
+    return FindDynamic(position, kPlus, 90, ceiling, step) == Search::kFound;
+}
+
+// Each level only where the one below finds nothing, having looked everywhere: where a search
+// runs out of budget, a higher level could rate the board too high.
+bool FindDynamicPlusOrNestedChain(const Position& position, int ceiling, Step& step) {
+    Search search = FindDynamic(position, kPlus, 90, ceiling, step);
+    for (const Level& level : kLevels) {
+        if (search != Search::kNone) {
+            break;
+        }
+        Rules rules = kPlus;
+        rules.nested = level.nested;
+        search = FindDynamic(position, rules, level.base, ceiling, step);
+        if (search == Search::kFound) {
+            step.technique += level.name;
+        }
+    }
+    return search == Search::kFound;
 }
 
 }  // namespace rating::scale::chains

@@ -5,19 +5,7 @@
 namespace rating::scale::chains {
 namespace {
 
-struct Kind {
-    Rules rules;
-    int base;
-};
-
-// Chains of one number's links, then of both kinds. The scale rates a chain through bivalue
-// cells alone as one of both kinds, so that needs no kind of its own.
-constexpr Kind kKinds[] = {
-    {{.x = true, .y = false}, 66},
-    {{.x = true, .y = true}, 70},
-};
-
-const char* NameOf(const Kind& kind, int rating) {
+const char* NameOf(const ForcingKind& kind, int rating) {
     if (kind.rules.y) {
         return "Forcing Chain";
     }
@@ -29,7 +17,7 @@ const char* NameOf(const Kind& kind, int rating) {
 bool FindForcingChain(const Position& position, int ceiling, Step& step) {
     Best best(step, ceiling);
     std::vector<int> chain;
-    for (const Kind& kind : kKinds) {
+    for (const ForcingKind& kind : kForcingKinds) {
         if (!best.Beats(kind.base, 0)) {
             break;
         }

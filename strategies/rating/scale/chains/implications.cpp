@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "strategies/rating/scale/chains/nested_rules.h"
+
 namespace rating::scale::chains {
 
 Implications::Implications(const Position& position, Rules rules)
@@ -13,7 +15,8 @@ Implications::Implications(const Position& position, Rules rules)
       parentCount_(NodesOf(position), 0),
       left_(kMaxCells, 0),
       boardPlaces_(PlacesOf(position)),
-      seen_(NodesOf(position), 0) {}
+      seen_(NodesOf(position), 0),
+      chainOf_(rules.nested != 0 ? NodesOf(position) : 0, 0) {}
 
 std::vector<std::uint8_t> PlacesOf(const Position& position) {
     const Units& units = position.units;
@@ -38,6 +41,7 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     found_.clear();
     queueOn_.clear();
     queueOff_.clear();
+    nested_.clear();
     std::copy_n(position_.board.candidates.begin(), position_.units.cells, left_.begin());
     if (rules_.dynamic) {
         leftPlaces_ = boardPlaces_;
@@ -52,16 +56,7 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
         } else if (off < queueOff_.size()) {
             Strong(queueOff_[off++]);
         } else if (rules_.plus) {
-            // A pass of the techniques below chains looks at every unit: it costs as much as
-            // finding a node for each cell.
-            if (budget_ != nullptr) {
-                *budget_ -= position_.units.cells;
-            }
-            ApplyBoardRules(position_, left_, ruleSteps_);
-            for (const RuleStep& taken : ruleSteps_) {
-                const int count = std::min<int>(static_cast<int>(taken.parents.size()), 255);
-                Add(NodeOf(taken.cell, taken.number, false), taken.parents.data(), count);
-            }
+            ApplyRules();
             if (off == queueOff_.size()) {
                 break;
             }
@@ -72,11 +67,39 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     return clash_ < 0;
 }
 
-void Implications::Add(int node, const int* parents, int count) {
+void Implications::ApplyRules() {
+    // A pass of the techniques below chains looks at every unit: it costs as much as finding a
+    // node for each cell.
+    if (budget_ != nullptr) {
+        *budget_ -= position_.units.cells;
+    }
+    ApplyBoardRules(position_, left_, ruleSteps_);
+    if (ruleSteps_.empty() && rules_.nested != 0) {
+        ApplyNestedChains(position_, left_, rules_.nested, budget_, ruleSteps_);
+    }
+    const int first = static_cast<int>(nested_.size());
+    for (const RuleStep& taken : ruleSteps_) {
+        int chain = 0;
+        if (taken.chain >= 0) {
+            chain = first + taken.chain + 1;
+            if (static_cast<int>(nested_.size()) < chain) {
+                nested_.resize(chain, 0);
+            }
+            nested_[chain - 1] = taken.nested;
+        }
+        const int count = std::min<int>(static_cast<int>(taken.parents.size()), 255);
+        Add(NodeOf(taken.cell, taken.number, false), taken.parents.data(), count, chain);
+    }
+}
+
+void Implications::Add(int node, const int* parents, int count, int chain) {
     if (Reached(node)) {
         return;
     }
     stamp_[node] = run_;
+    if (!chainOf_.empty()) {
+        chainOf_[node] = chain;
+    }
     parentStart_[node] = static_cast<int>(parents_.size());
     parentCount_[node] = static_cast<std::uint8_t>(count);
     parents_.insert(parents_.end(), parents, parents + count);
@@ -163,8 +186,14 @@ const int* Implications::ParentsEnd(int node) const {
     return ParentsBegin(node) + parentCount_[node];
 }
 
-int Implications::Ancestors(int node) {
+int Implications::Complexity(int node, bool more) {
     ++seenMark_;
+    if (!more) {
+        ++nestedMark_;
+    }
+    if (nestedSeen_.size() < nested_.size()) {
+        nestedSeen_.resize(nested_.size(), 0);
+    }
     stack_.clear();
     stack_.push_back(node);
     seen_[node] = seenMark_;
@@ -173,6 +202,11 @@ int Implications::Ancestors(int node) {
         const int at = stack_.back();
         stack_.pop_back();
         ++count;
+        if (!chainOf_.empty() && chainOf_[at] != 0 &&
+            nestedSeen_[chainOf_[at] - 1] != nestedMark_) {
+            nestedSeen_[chainOf_[at] - 1] = nestedMark_;
+            count += nested_[chainOf_[at] - 1];
+        }
         for (const int* parent = ParentsBegin(at); parent != ParentsEnd(at); ++parent) {
             if (seen_[*parent] != seenMark_) {
                 seen_[*parent] = seenMark_;

@@ -108,7 +108,25 @@ struct Rules {
     bool dynamic = false;  // strong links judged on the board the assumptions leave
     int number = 0;        // when set, only this number's candidates take part
     bool plus = false;     // dynamic, and the techniques below chains where links give no more
+    // With plus, where those give no more either, chains on the board the assumptions leave:
+    // forcing chains (kNestedForcing), then cell and region forcing chains (kNestedMultiple).
+    int nested = 0;
 };
+
+inline constexpr int kNestedForcing = 1;
+inline constexpr int kNestedMultiple = 2;
+
+// The forcing chains of one number's links, then of both kinds, with the least rating each
+// gives. The scale rates a chain through bivalue cells alone as one of both kinds, so that
+// needs no kind of its own.
+struct ForcingKind {
+    Rules rules;
+    int base;
+};
+inline constexpr std::array<ForcingKind, 2> kForcingKinds = {{
+    {{.x = true, .y = false}, 66},
+    {{.x = true, .y = true}, 70},
+}};
 
 // Everything that follows from one assumption, each node with the nodes it follows from.
 class Implications {
@@ -135,13 +153,17 @@ class Implications {
     // The nodes the node follows from, one per parent.
     [[nodiscard]] const int* ParentsBegin(int node) const;
     [[nodiscard]] const int* ParentsEnd(int node) const;
-    // The node and every node it rests on, back to the start, each counted once.
-    [[nodiscard]] int Ancestors(int node);
+    // The node and every node it rests on, back to the start, each counted once, and the
+    // complexity of each chain within the chain that took one of them. With `more`, the nodes
+    // are counted again but the chains within counted since the last call without it are not:
+    // the nodes of a step's several chains add up, a chain within them counts once.
+    [[nodiscard]] int Complexity(int node, bool more = false);
     // The chain from the start to the node along first parents, the start first.
     void Path(int node, std::vector<int>& path) const;
 
   private:
-    void Add(int node, const int* parents, int count);
+    void Add(int node, const int* parents, int count, int chain = 0);
+    void ApplyRules();
     void Weak(int node);
     void Strong(int node);
 
@@ -164,8 +186,14 @@ class Implications {
     std::vector<std::uint8_t> leftPlaces_;
     std::vector<int> queueOn_;
     std::vector<int> queueOff_;
-    std::vector<int> seen_;  // for Ancestors
+    std::vector<int> seen_;  // for Complexity
     int seenMark_ = 0;
+    // Each node's chain within the chain, an index into nested_ plus one, or 0; the
+    // complexities of this run's chains within the chain, and when Complexity last counted each.
+    std::vector<int> chainOf_;
+    std::vector<int> nested_;
+    std::vector<int> nestedSeen_;
+    int nestedMark_ = 0;
     std::vector<int> stack_;
     std::vector<RuleStep> ruleSteps_;
 };

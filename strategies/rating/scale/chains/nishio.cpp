@@ -26,7 +26,7 @@ bool FindNishioChain(const Position& position, int ceiling, Step& step) {
             }
             const int clash = implications.Clash();
             const int complexity =
-                implications.Ancestors(clash) + implications.Ancestors(Opposite(clash));
+                implications.Complexity(clash) + implications.Complexity(Opposite(clash), true);
             const int rating = kBase + LengthTenths(complexity);
             if (!best.Beats(rating, complexity)) {
                 continue;

@@ -1,0 +1,207 @@
+#include "strategies/rating/scale/chains/nested_rules.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "strategies/rating/scale/chains/branches.h"
+#include "strategies/rating/scale/chains/chain_step.h"
+#include "strategies/rating/scale/chains/implications.h"
+
+namespace rating::scale::chains {
+namespace {
+
+// The chains found on the board the assumptions leave, and for each candidate the best one
+// that takes it.
+class Inner {
+  public:
+    Inner(const Position& outer, const std::vector<NumberSet>& left, long* budget)
+        : outer_(outer),
+          left_(left),
+          budget_(budget),
+          reduced_(outer.board),
+          position_{reduced_, outer.units} {
+        std::copy_n(left.begin(), outer.units.cells, reduced_.candidates.begin());
+        places_ = PlacesOf(position_);
+        best_.assign(NodesOf(position_), -1);
+    }
+
+    void ForcingChains() {
+        std::vector<int> path;
+        for (const ForcingKind& kind : kForcingKinds) {
+            Implications implications(position_, kind.rules);
+            implications.Limit(budget_);
+            ForEachCandidate([&](int cell, int number) {
+                for (const bool on : {true, false}) {
+                    const int start = NodeOf(cell, number, on);
+                    implications.Run(start, false, Opposite(start));
+                    if (!implications.Reached(Opposite(start))) {
+                        continue;
+                    }
+                    implications.Path(Opposite(start), path);
+                    const int complexity = static_cast<int>(path.size());
+                    const int chain = NewChain(kind.base + LengthTenths(complexity), complexity);
+                    AddRuleParents(path, chains_[chain].parents);
+                    if (on) {
+                        Offer(cell, number, chain);
+                    } else {
+                        for (NumberSet others = reduced_.candidates[cell] & ~NumberBit(number);
+                             others != 0; others = ClearLowBit(others)) {
+                            Offer(cell, LowNumber(others), chain);
+                        }
+                    }
+                }
+            });
+        }
+    }
+
+    void MultipleChains() {
+        Step unused;
+        Best best(unused, 0);
+        std::vector<int> path;
+        Branching branching{.rules = {.x = true, .y = true}, .base = 80, .budget = budget_};
+        std::vector<int> parents;
+        branching.trace = [&](const Implications& branch, int node) {
+            branch.Path(node, path);
+            AddRuleParents(path, parents);
+        };
+        branching.collect = [&](int node, int rating, int complexity) {
+            const int chain = NewChain(rating, complexity);
+            chains_[chain].parents.swap(parents);
+            parents.clear();
+            if (IsOn(node)) {
+                for (NumberSet others =
+                         reduced_.candidates[CellOf(node)] & ~NumberBit(NumberOf(node));
+                     others != 0; others = ClearLowBit(others)) {
+                    Offer(CellOf(node), LowNumber(others), chain);
+                }
+            } else {
+                Offer(CellOf(node), NumberOf(node), chain);
+            }
+        };
+        FindBranches(position_, branching, best);
+    }
+
+    [[nodiscard]] bool Empty() const { return taken_.empty(); }
+
+    void Emit(std::vector<RuleStep>& steps) {
+        std::stable_sort(taken_.begin(), taken_.end(), [&](int a, int b) {
+            const Chain& first = chains_[best_[a]];
+            const Chain& second = chains_[best_[b]];
+            if (first.rating != second.rating) {
+                return first.rating < second.rating;
+            }
+            if (first.complexity != second.complexity) {
+                return first.complexity < second.complexity;
+            }
+            return best_[a] < best_[b];
+        });
+        std::vector<int> index(chains_.size(), -1);
+        int next = 0;
+        for (const int node : taken_) {
+            const int chain = best_[node];
+            if (index[chain] < 0) {
+                index[chain] = next++;
+            }
+            steps.push_back({CellOf(node), NumberOf(node), chains_[chain].parents,
+                             chains_[chain].complexity, index[chain]});
+        }
+    }
+
+  private:
+    struct Chain {
+        int rating = 0;
+        int complexity = 0;
+        std::vector<int> parents;
+    };
+
+    template <class Visit>
+    void ForEachCandidate(Visit visit) const {
+        for (int cell = 0; cell < position_.units.cells; ++cell) {
+            for (NumberSet left = reduced_.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+                visit(cell, LowNumber(left));
+            }
+        }
+    }
+
+    int NewChain(int rating, int complexity) {
+        chains_.push_back({rating, complexity, {}});
+        return static_cast<int>(chains_.size()) - 1;
+    }
+
+    void Offer(int cell, int number, int chain) {
+        const int node = NodeOf(cell, number, false);
+        const int held = best_[node];
+        if (held < 0) {
+            taken_.push_back(node);
+        } else if (chains_[held].rating < chains_[chain].rating ||
+                   (chains_[held].rating == chains_[chain].rating &&
+                    chains_[held].complexity <= chains_[chain].complexity)) {
+            return;
+        }
+        best_[node] = chain;
+    }
+
+    // What a chain of the board the assumptions leave rests on besides itself: where a strong
+    // link holds only there, the candidates the assumptions took off its cell, or its number's
+    // places the assumptions took off its unit.
+    void AddRuleParents(const std::vector<int>& path, std::vector<int>& parents) const {
+        const Units& units = position_.units;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const int from = path[i - 1];
+            const int to = path[i];
+            if (IsOn(from) || !IsOn(to)) {
+                continue;
+            }
+            const int cell = CellOf(from);
+            if (CellOf(to) == cell) {
+                Gone(cell, ~NumberSet{0}, parents);
+                continue;
+            }
+            const int number = NumberOf(from);
+            for (const int which : kUnitOrder) {
+                const int unit = units.cellUnits[cell][which];
+                if ((units.unitBits[CellOf(to)] >> unit & 1U) == 0 ||
+                    places_[unit * kMaxSize + number - 1] != 2) {
+                    continue;
+                }
+                for (int slot = 0; slot < units.size; ++slot) {
+                    Gone(units.unitCells[unit][slot], NumberBit(number), parents);
+                }
+                break;
+            }
+        }
+        std::sort(parents.begin(), parents.end());
+        parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    }
+
+    void Gone(int cell, NumberSet numbers, std::vector<int>& parents) const {
+        for (NumberSet gone = outer_.board.candidates[cell] & ~left_[cell] & numbers; gone != 0;
+             gone = ClearLowBit(gone)) {
+            parents.push_back(NodeOf(cell, LowNumber(gone), false));
+        }
+    }
+
+    const Position& outer_;
+    const std::vector<NumberSet>& left_;
+    long* budget_;
+    Board reduced_;
+    Position position_;
+    std::vector<std::uint8_t> places_;
+    std::vector<Chain> chains_;
+    std::vector<int> best_;   // for each off node, the chain that takes it best, or -1
+    std::vector<int> taken_;  // the off nodes taken, in the order first taken
+};
+
+}  // namespace
+
+void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& left, int level,
+                       long* budget, std::vector<RuleStep>& steps) {
+    Inner inner(position, left, budget);
+    inner.ForcingChains();
+    if (inner.Empty() && level >= kNestedMultiple) {
+        inner.MultipleChains();
+    }
+    inner.Emit(steps);
+}
+
+}  // namespace rating::scale::chains
