@@ -189,6 +189,9 @@ const TechniqueCase kTechniques[] = {
     {"Aligned Pair Exclusion",
      "306800000000005013000040000040002095002000104000000000503000072020400000000100009",
      "6.2/1.2/1.2"},
+    {"Aligned Triple Exclusion",  // kaggle3m-hard
+     "000001800060000004308605000007020105005870000000000300201050980000000750000000001",
+     "7.5/1.2/1.2"},
 };
 
 class ScaleTechniques : public testing::TestWithParam<TechniqueCase> {};

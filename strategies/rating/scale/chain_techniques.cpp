@@ -10,6 +10,7 @@ namespace {
 // The chain techniques in the scale's order, each with the least rating it gives.
 constexpr std::array kChains = {
     Technique{65, chains::FindCycleOrForcingChain},  // cycles from 6.5, forcing chains from 6.6
+    Technique{75, FindAlignedTripleExclusion},
     Technique{75, chains::FindNishioChain},
     Technique{80, chains::FindMultipleChain},
     Technique{85, chains::FindDynamicChain},
