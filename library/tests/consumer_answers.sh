@@ -63,8 +63,10 @@ pencil_marks() {
 batch=$prefix/bin/sudoku-batch
 puzzles=$source/bench/puzzles
 for fixture in "$source/examples/collection.lines" "$puzzles/9x9-serg-benchmark-multisolution.txt" \
-  "$puzzles/9x9-forum-hardest-1905-11plus.txt" "$puzzles/6x6-x2y3-unique.txt:2x3" \
-  "$puzzles/12x12-x4y3-unique.txt:4x3" "$puzzles/16x16-goomii-3000.txt"; do
+  "$puzzles/9x9-forum-hardest-1905-11plus.txt" "$puzzles/9x9-magictour-top1465.txt" \
+  "$puzzles/6x6-x2y3-unique.txt:2x3" "$puzzles/6x6-x3y2-unique.txt:3x2" \
+  "$puzzles/12x12-x4y3-unique.txt:4x3" "$puzzles/12x12-x3y4-unique.txt:3x4" \
+  "$puzzles/16x16-goomii-3000.txt"; do
   file=${fixture%:*}
   block=
   [ "$file" = "$fixture" ] || block=${fixture##*:}
