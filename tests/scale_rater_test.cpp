@@ -239,6 +239,32 @@ INSTANTIATE_TEST_SUITE_P(RealPuzzles, ScaleTechniques, testing::ValuesIn(kTechni
                              return name;
                          });
 
+// Direct claiming: no 9 x 9 puzzle of the collections (17clue, kaggle3m, magictour-top1465,
+// forum-hardest-1106, norvig-top95, euler96) needs it, and the reference rates no other size;
+// blocks wider than tall make it frequent. From 12x12-x4y3-unique, blocks 4 wide and 3 tall.
+TEST(ScaleRater, FindsDirectClaimingWhereBlocksAreWiderThanTall) {
+    const std::string line =
+        "05000000009C70CB0003014008100020300B000018000A000003000095080B50000000C00006900000A1"
+        "0090871CB00000004030800000200A00000000072000100490B0C5000700";
+    Cells puzzle{};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        puzzle[i] = line[i] <= '9' ? line[i] - '0' : line[i] - 'A' + 10;
+    }
+    const ScaleRater rater(12, 4, 3);
+    ScaleRating rating;
+    std::vector<Step> steps;
+    ASSERT_EQ(rater.Rate(puzzle.data(), rating, &steps), rating::Outcome::kRated);
+    const auto direct = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.technique == "Direct Claiming";
+    });
+    ASSERT_NE(direct, steps.end());
+    EXPECT_EQ(direct->rating, 19);
+    // r10c4 and r12c4 hold the block's 4s of column 4: the rest of the block loses them, and
+    // column 2 is left one place for 4.
+    EXPECT_EQ(direct->cells, (std::vector<int>{9 * 12 + 3, 11 * 12 + 3}));
+    EXPECT_EQ(direct->placements, (std::vector<rating::scale::Candidate>{{6 * 12 + 1, 4}}));
+}
+
 TEST(ScaleRater, SaysWhenAPuzzleHasNoneOrSeveralSolutions) {
     const ScaleRater rater(9, 3, 3);
     ScaleRating rating;
