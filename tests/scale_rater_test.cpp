@@ -105,13 +105,16 @@ Cells CellsOfLine(const std::string& line) {
 struct TechniqueCase {
     const char* technique;
     const char* puzzle;
-    const char* rating;  // ER/EP/ED, as the reference rater gives it
+    const char* rating;     // ER/EP/ED, as the reference rater gives it
+    int step = 0;           // the technique's rating, in tenths, where it is not the hardest step
+    const char* form = "";  // which form of the technique, where the table holds several
 };
 
 // 9 x 9 puzzles from the collections of ../shared/puzzles (see SOURCES.md there), each rated by
-// the reference rater, whose hardest step is the technique named: from kaggle3m-beginner,
-// -easy, -medium, -hard and -expert, 17clue (Swordfish, Jellyfish, BUG Type 2, Unique Loop
-// Types 1 and 4), norvig-top95 and magictour-top1465.
+// the reference rater, whose hardest step is the technique named, or where `step` is given one
+// of its steps, rated so by the reference too: from kaggle3m-beginner, -easy, -medium, -hard and
+// -expert, 17clue (Swordfish, Jellyfish, BUG Type 2, Unique Loop Types 1 and 4), norvig-top95
+// and magictour-top1465; the later ones name their collection.
 const TechniqueCase kTechniques[] = {
     {"Hidden Single",
      "004000120900000000000070006780105049010049200030700500001800000890000070000000004",
@@ -162,11 +165,14 @@ const TechniqueCase kTechniques[] = {
     {"Unique Rectangle Type 2",
      "000400006706000045430002000000901000060300008070004030007000800050010000100020700",
      "4.5/1.2/1.2"},
-    {"Unique Rectangle Type 3",
-     "000018300000040008105000020060000804509080000008054901000002000900070000000093270",
-     "4.5/1.2/1.2"},
-    {"Unique Rectangle Type 4",
-     "005000003000070005090008600409020030010080200300000000001002000080609040000100060",
+    {"Unique Rectangle Type 3",  // 17clue; with a naked pair
+     "000000000000001002003040050000000060000005030120007000000060000080930000400000008",
+     "4.6/1.5/1.5", 0, "NakedPair"},
+    {"Unique Rectangle Type 3",  // 17clue; with a hidden pair, rated as types 1, 2 and 4
+     "000000000000001002034000050000000000006000107080350000000004001090800030700000000",
+     "4.5/1.2/1.2", 0, "HiddenPair"},
+    {"Unique Rectangle Type 4",  // kaggle3m-hard
+     "200061080070098000006200000007140006001000000000903400000000265010000040040005008",
      "4.5/1.2/1.2"},
     {"Unique Loop Type 2",
      "035060021000000030000010605000058000000000087019400300000000702300070560001006000",
@@ -189,6 +195,22 @@ const TechniqueCase kTechniques[] = {
     {"Aligned Pair Exclusion",
      "306800000000005013000040000040002095002000104000000000503000072020400000000100009",
      "6.2/1.2/1.2"},
+    // Techniques that are not the hardest step of any puzzle found: their own rating is given.
+    {"Naked Quad",  // 17clue
+     "000000001000000020003004005000006000020050070080000300000208700010000000509000000",
+     "5.6/1.2/1.2", 50},
+    {"Hidden Quad",  // kaggle3m-hard
+     "400500090701400008930080400002005040000002003000701050860000200003000069097000000",
+     "8.5/1.2/1.2", 54},
+    {"Unique Loop Type 3",  // 17clue; a loop of 8 cells with a hidden pair
+     "000000001000002000001000034000010000000050006270000000000030000000607040809000200",
+     "6.6/1.2/1.2", 47},
+    {"BUG Type 3",  // kaggle3m-hard
+     "094300000037010000000008500050004000003050027900070800009600000000000042400200610",
+     "7.3/1.2/1.2", 58},
+    {"BUG Type 4",  // 17clue
+     "000000000000000012003045000000006500010000000620300000000200060005000400070008000",
+     "5.7/1.2/1.2"},
     {"Aligned Triple Exclusion",  // kaggle3m-hard
      "000001800060000004308605000007020105005870000000000300201050980000000750000000001",
      "7.5/1.2/1.2"},
@@ -205,16 +227,43 @@ TEST_P(ScaleTechniques, FindsTheTechniqueWithTheReferenceRating) {
     ASSERT_EQ(rater.Rate(puzzle.data(), rating, &steps), rating::Outcome::kRated);
     EXPECT_EQ(rating::scale::ScaleRatingText(rating), test.rating);
     EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [&](const Step& step) {
-        return step.technique == test.technique && step.rating == rating.er;
+        return step.technique == test.technique &&
+               step.rating == (test.step != 0 ? test.step : rating.er);
     }));
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPuzzles, ScaleTechniques, testing::ValuesIn(kTechniques),
                          [](const auto& info) {
-                             std::string name = info.param.technique;
+                             std::string name = std::string(info.param.technique) + info.param.form;
                              std::erase_if(name, [](char ch) { return std::isalnum(ch) == 0; });
                              return name;
                          });
+
+// Direct claiming: no 9 x 9 puzzle of the collections (17clue, kaggle3m, magictour-top1465,
+// forum-hardest-1106, norvig-top95, euler96) needs it, and the reference rates no other size;
+// blocks wider than tall make it frequent. From 12x12-x4y3-unique, blocks 4 wide and 3 tall.
+TEST(ScaleRater, FindsDirectClaimingWhereBlocksAreWiderThanTall) {
+    const std::string line =
+        "05000000009C70CB0003014008100020300B000018000A000003000095080B50000000C00006900000A1"
+        "0090871CB00000004030800000200A00000000072000100490B0C5000700";
+    Cells puzzle{};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        puzzle[i] = line[i] <= '9' ? line[i] - '0' : line[i] - 'A' + 10;
+    }
+    const ScaleRater rater(12, 4, 3);
+    ScaleRating rating;
+    std::vector<Step> steps;
+    ASSERT_EQ(rater.Rate(puzzle.data(), rating, &steps), rating::Outcome::kRated);
+    const auto direct = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return step.technique == "Direct Claiming";
+    });
+    ASSERT_NE(direct, steps.end());
+    EXPECT_EQ(direct->rating, 19);
+    // r10c4 and r12c4 hold the block's 4s of column 4: the rest of the block loses them, and
+    // column 2 is left one place for 4.
+    EXPECT_EQ(direct->cells, (std::vector<int>{9 * 12 + 3, 11 * 12 + 3}));
+    EXPECT_EQ(direct->placements, (std::vector<rating::scale::Candidate>{{6 * 12 + 1, 4}}));
+}
 
 TEST(ScaleRater, SaysWhenAPuzzleHasNoneOrSeveralSolutions) {
     const ScaleRater rater(9, 3, 3);

@@ -40,8 +40,10 @@ bool DeadlyPatternSteps::Try(const DeadlyPattern& pattern, int lowest) {
                    pattern.cells.begin();
         };
         const bool sideBySide = pattern.cells.size() > 4 || (at(e2) - at(e1)) % 2 == 1;
-        if (sideBySide && Sees(units_, e1, e2) && !TypeFour(pattern, e1, e2)) {
+        // Type 3 before type 4: of the two rated alike, type 3 is the step.
+        if (sideBySide && Sees(units_, e1, e2)) {
             TypeThree(pattern, e1, e2);
+            TypeFour(pattern, e1, e2);
         }
     }
     return kept_ && ceiling_ <= lowest;
@@ -96,22 +98,39 @@ bool DeadlyPatternSteps::TypeFour(const DeadlyPattern& p, int e1, int e2) {
 }
 
 // Type 3: the extras of the two cells act as one cell, which with k other cells of a unit they
-// share holds k + 1 numbers: a naked subset, whose numbers leave the unit's other cells. Rated
-// as types 1 and 2 with one other cell, a tenth more for each further one. The pattern's first
-// subset, unit by unit (the block first) and smallest first in each, is its step.
+// share holds k + 1 numbers: a naked subset, whose numbers leave the unit's other cells; or, as
+// at most one of the two takes a or b, k other cells that hold with them every place of a, b and
+// k - 1 numbers more take those and lose the rest: a hidden subset. Rated as types 1 and 2 plus
+// a tenth for each other cell of a naked subset, a tenth for each past the first of a hidden one.
+// Of the subsets, unit by unit (the block first), smallest first, naked before hidden, one that
+// removes what an earlier one removes is passed over, and the lowest-rated is the step.
 bool DeadlyPatternSteps::TypeThree(const DeadlyPattern& p, int e1, int e2) {
     const NumberSet extras = (board_.candidates[e1] | board_.candidates[e2]) & ~p.pair;
-    return ForSharedUnits(units_, e1, e2, [&](int unit) {
-        PseudoSubset subset;
-        if (!FindPseudoSubset(board_, units_, unit, e1, e2, extras, subset)) {
-            return false;
+    std::vector<PseudoSubset> subsets;
+    ForSharedUnits(units_, e1, e2, [&](int unit) {
+        PseudoSubsets(board_, units_, unit, e1, e2, p.pair, extras, subsets);
+        return false;
+    });
+    const auto sorted = [](std::vector<Candidate> list) {
+        std::ranges::sort(list, {}, [](const Candidate& c) { return std::pair{c.cell, c.number}; });
+        return list;
+    };
+    std::vector<std::vector<Candidate>> seen;
+    bool kept = false;
+    for (const PseudoSubset& subset : subsets) {
+        std::vector<Candidate> removed = sorted(subset.eliminations);
+        if (std::ranges::find(seen, removed) != seen.end()) {
+            continue;
         }
-        Step found = Start(p, p.rating + static_cast<int>(subset.cells.size()) - 1, 3);
+        seen.push_back(std::move(removed));
+        const int others = static_cast<int>(subset.cells.size());
+        Step found = Start(p, p.rating + others - (subset.hidden ? 1 : 0), 3);
         found.cells.insert(found.cells.end(), subset.cells.begin(), subset.cells.end());
         found.eliminations = subset.eliminations;
         Keep(found);
-        return true;
-    });
+        kept = true;
+    }
+    return kept;
 }
 
 Step DeadlyPatternSteps::Start(const DeadlyPattern& p, int rating, int type) {

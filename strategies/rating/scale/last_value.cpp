@@ -11,8 +11,8 @@ bool FindLastValue(const Position& position, int ceiling, Step& step) {
     }
     // Blocks first, then rows and columns: the order the eye takes.
     for (int i = 0; i < 3 * units.size; ++i) {
-        const int unit = (i + 2 * units.size) % (3 * units.size);
-        if (CountBits(board.placed[unit]) != units.size - 1) {
+        const int unit = i < units.size ? 2 * units.size + i : i - units.size;
+        if (!HasOneBit(units.all & ~board.placed[unit])) {
             continue;
         }
         int open = -1;

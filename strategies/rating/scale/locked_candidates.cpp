@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "strategies/rating/scale/below_chains.h"
 #include "strategies/rating/scale/direct.h"
 
@@ -63,6 +65,40 @@ bool LockedStep(const Position& position, const Meeting& meeting, int number, bo
     return true;
 }
 
+// The candidates of the cells of each meeting, and of the rest of its block and of its line.
+// A block's cells are its meetings with the lines of one kind, a line's its meetings with the
+// blocks, so each meeting's cells are read once and each rest comes of what its group holds
+// once and what it holds twice or more.
+struct MeetingCandidates {
+    std::array<NumberSet, kMaxMeetings> shared;
+    std::array<NumberSet, kMaxMeetings> blockRest;
+    std::array<NumberSet, kMaxMeetings> lineRest;
+
+    MeetingCandidates(const Board& board, const Units& units) {
+        // Group g of a meeting: 2 block + (0 with a row, 1 with a column) for its block, then
+        // 2 size + line for its line (lines are units 0 .. 2 size - 1).
+        std::array<NumberSet, std::size_t{4} * kMaxSize> once{};
+        std::array<NumberSet, std::size_t{4} * kMaxSize> twice{};
+        std::array<std::array<int, 2>, kMaxMeetings> groups{};
+        for (int m = 0; m < units.intersectionCount; ++m) {
+            const Meeting& meeting = units.intersections[m];
+            const int line = std::countr_zero(meeting.unitBits);
+            const int block = 63 - std::countl_zero(meeting.unitBits) - 2 * units.size;
+            groups[m] = {2 * block + (line < units.size ? 0 : 1), 2 * units.size + line};
+            shared[m] = CandidatesOf(board, meeting.shared, meeting.sharedCount);
+            for (const int g : groups[m]) {
+                twice[g] |= once[g] & shared[m];
+                once[g] |= shared[m];
+            }
+        }
+        for (int m = 0; m < units.intersectionCount; ++m) {
+            const auto rest = [&](int g) { return twice[g] | (once[g] & ~shared[m]); };
+            blockRest[m] = rest(groups[m][0]);
+            lineRest[m] = rest(groups[m][1]);
+        }
+    }
+};
+
 // Pointing (a number whose places in a block lie in the meeting) before claiming (one whose
 // places in a line do), each at the first meeting and number where it exists.
 bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, Step& step) {
@@ -74,11 +110,12 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         return false;
     }
     bool claimed = false;
+    const MeetingCandidates candidates(board, units);
     for (int m = 0; m < units.intersectionCount; ++m) {
         const Meeting& meeting = units.intersections[m];
-        const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
-        const NumberSet blockRest = CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
-        const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
+        const NumberSet shared = candidates.shared[m];
+        const NumberSet blockRest = candidates.blockRest[m];
+        const NumberSet lineRest = candidates.lineRest[m];
         for (NumberSet left = shared & ~blockRest & lineRest; left != 0; left = ClearLowBit(left)) {
             if (LockedStep(position, meeting, LowNumber(left), true, direct, pointingRating,
                            step)) {
