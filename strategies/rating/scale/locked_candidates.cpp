@@ -70,16 +70,16 @@ bool LockedStep(const Position& position, const Meeting& meeting, int number, bo
 // blocks, so each meeting's cells are read once and each rest comes of what its group holds
 // once and what it holds twice or more.
 struct MeetingCandidates {
-    std::array<NumberSet, kMaxMeetings> shared;
-    std::array<NumberSet, kMaxMeetings> blockRest;
-    std::array<NumberSet, kMaxMeetings> lineRest;
+    std::array<NumberSet, kMaxIntersections> shared;
+    std::array<NumberSet, kMaxIntersections> blockRest;
+    std::array<NumberSet, kMaxIntersections> lineRest;
 
     MeetingCandidates(const Board& board, const Units& units) {
         // Group g of a meeting: 2 block + (0 with a row, 1 with a column) for its block, then
         // 2 size + line for its line (lines are units 0 .. 2 size - 1).
         std::array<NumberSet, std::size_t{4} * kMaxSize> once{};
         std::array<NumberSet, std::size_t{4} * kMaxSize> twice{};
-        std::array<std::array<int, 2>, kMaxMeetings> groups{};
+        std::array<std::array<int, 2>, kMaxIntersections> groups{};
         for (int m = 0; m < units.intersectionCount; ++m) {
             const Meeting& meeting = units.intersections[m];
             const int line = std::countr_zero(meeting.unitBits);
