@@ -84,6 +84,7 @@ chmod 600 "$work/authorized_keys"
 if [ ! -d /run/sshd ]; then  # sshd's privilege separation directory
   mkdir -m 755 /run/sshd && made_run_sshd=1
 fi
+home=$(getent passwd "$(id -un)" | cut -d: -f6)
 : >"$work/ssh_config"
 number=10
 for host in "${hosts[@]}"; do
@@ -110,7 +111,10 @@ StrictModes no
 MaxStartups 100
 MaxSessions 100
 EOF
-  ip netns exec "$ns" "$sshd" -D -f "$work/sshd_$host.conf" -E "$work/sshd_$host.log" &
+  # Each host starts with an empty home, as a fresh machine would: the shell that runs a remote
+  # command reads none of this machine's login files (a shell set-up that waits on a lock, say).
+  ip netns exec "$ns" sh -c 'mount -t tmpfs home "$0" && exec "$@"' "$home" \
+    "$sshd" -D -f "$work/sshd_$host.conf" -E "$work/sshd_$host.log" &
   listener[$host]=$!
   cat >>"$work/ssh_config" <<EOF
 Host $host
