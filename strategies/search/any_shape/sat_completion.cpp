@@ -37,8 +37,30 @@ void AddExactlyOne(CaDiCaL::Solver& solver, const int* lits, int n) {
     AddAtMostOne(solver, lits, n);
 }
 
+// Exactly one of a block's cells `cells` holds the number of the variables `lits`. A pair of
+// cells in one row or column already has its clause from that line, so only the pairs that
+// share no line are added here: the same clauses, each once.
+void AddExactlyOneInBlock(CaDiCaL::Solver& solver, const Layout& layout, const int* lits,
+                          const int* cells, int n) {
+    for (int a = 0; a < n; ++a) {
+        solver.add(lits[a]);
+    }
+    solver.add(0);
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            if (cells[a] / layout.size != cells[b] / layout.size &&
+                cells[a] % layout.size != cells[b] % layout.size) {
+                solver.add(-lits[a]);
+                solver.add(-lits[b]);
+                solver.add(0);
+            }
+        }
+    }
+}
+
 void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, Variables& vars) {
     std::array<int, kMaxSize> lits{};
+    std::array<int, kMaxSize> cells{};
     for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] != 0) {
             continue;
@@ -60,11 +82,17 @@ void Encode(CaDiCaL::Solver& solver, const Board& board, const Layout& layout, V
                 if (board.value[cell] == k + 1) {
                     placed = true;
                 } else if (vars.id[cell][k] != 0) {
+                    cells[n] = cell;
                     lits[n++] = vars.id[cell][k];
                 }
             }
-            if (!placed) {
+            if (placed) {
+                continue;
+            }
+            if (unit < 2 * layout.size) {
                 AddExactlyOne(solver, lits.data(), n);
+            } else {
+                AddExactlyOneInBlock(solver, layout, lits.data(), cells.data(), n);
             }
         }
     }
@@ -203,6 +231,9 @@ class Solver {
         solver_ = std::make_unique<CaDiCaL::Solver>();
         // Its remarks would go to standard output, in the middle of the report.
         solver_->set("quiet", 1);
+        // Without chronological backtracking the hard 16 x 16 grids take less time in all and
+        // their slowest less too (docs/search-any-shape-measurements.md has the figures).
+        solver_->set("chrono", 0);
     }
     ~Solver() {
         solver_.reset();
