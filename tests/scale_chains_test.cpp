@@ -359,15 +359,25 @@ void LoadMarks(Board& board, const Units& units, const char* puzzle, const std::
     }
 }
 
-TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
+// A 9 x 9 board of pencil marks and the solution they keep.
+class MarksBoard : public testing::Test {
+  protected:
+    void Load(const char* puzzle, const std::string& marks) {
+        ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+        ASSERT_NO_FATAL_FAILURE(LoadMarks(board, units, puzzle, marks, solution));
+    }
+
     Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
     Board board;
     Cells solution{};
-    ASSERT_NO_FATAL_FAILURE(LoadMarks(
-        board, units,
-        "708000300000201000500000000040000026300080000000100090090600004000070500000000000",
-        kMarksBeyondDynamic, solution));
+};
+
+class DynamicPlusChain : public MarksBoard {};
+
+TEST_F(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
+    ASSERT_NO_FATAL_FAILURE(
+        Load("708000300000201000500000000040000026300080000000100090090600004000070500000000000",
+             kMarksBeyondDynamic));
     const Position position{board, units, true};
     Step step;
     EXPECT_FALSE(rating::scale::chains::FindDynamicChain(position, 200, step));
@@ -391,15 +401,12 @@ const char* const kMarksBeyondMultiple =
     "..3.5678....456......4.67....3.567.9....567.9.2.........345..891..........3....89"
     "123.5.7..12.45....12.4..7.........8.1...5.7.91.3.5.7.9.....6....2345...9.23.....9";
 
-TEST(NestedChain, TakesDynamicChainsWithinWhereTheLevelsBelowFindNothing) {
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
-    Board board;
-    Cells solution{};
-    ASSERT_NO_FATAL_FAILURE(LoadMarks(
-        board, units,
-        "003006080400100200090000004070008000035000000900030005009040007000002010000800600",
-        kMarksBeyondMultiple, solution));
+class NestedChain : public MarksBoard {};
+
+TEST_F(NestedChain, TakesDynamicChainsWithinWhereTheLevelsBelowFindNothing) {
+    ASSERT_NO_FATAL_FAILURE(
+        Load("003006080400100200090000004070008000035000000900030005009040007000002010000800600",
+             kMarksBeyondMultiple));
     const Position position{board, units, true};
     Step step;
     ASSERT_TRUE(rating::scale::chains::FindDynamicPlusOrNestedChain(position, 200, step));
