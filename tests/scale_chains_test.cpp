@@ -337,16 +337,14 @@ INSTANTIATE_TEST_SUITE_P(FromTheCollections, ShapedPuzzleByChains,
                          testing::ValuesIn(kShapedPuzzles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
-    Cells solution = CellsOfLine(
-        "708000300000201000500000000040000026300080000000100090090600004000070500000000000");
+// Loads the pencil marks (9 x 9, a character a candidate) on the empty board, each cell with
+// one candidate placed, and holds them to the solution of `puzzle`, which it gives.
+void LoadMarks(Board& board, const Units& units, const char* puzzle, const std::string& marks,
+               Cells& solution) {
+    solution = CellsOfLine(puzzle);
     ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
-    Board board;
     const Cells empty{};
     ASSERT_TRUE(rating::LoadBoard(board, units, empty.data()));
-    const std::string marks = kMarksBeyondDynamic;
     for (int cell = 0; cell < 81; ++cell) {
         NumberSet numbers = 0;
         for (int number = 1; number <= 9; ++number) {
@@ -359,12 +357,63 @@ TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
             rating::Remove(board, units, cell, ~numbers);
         }
     }
+}
+
+// A 9 x 9 board of pencil marks and the solution they keep.
+class MarksBoard : public testing::Test {
+  protected:
+    void Load(const char* puzzle, const std::string& marks) {
+        ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+        ASSERT_NO_FATAL_FAILURE(LoadMarks(board, units, puzzle, marks, solution));
+    }
+
+    Units units;
+    Board board;
+    Cells solution{};
+};
+
+class DynamicPlusChain : public MarksBoard {};
+
+TEST_F(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
+    ASSERT_NO_FATAL_FAILURE(
+        Load("708000300000201000500000000040000026300080000000100090090600004000070500000000000",
+             kMarksBeyondDynamic));
     const Position position{board, units, true};
     Step step;
     EXPECT_FALSE(rating::scale::chains::FindDynamicChain(position, 200, step));
     ASSERT_TRUE(rating::scale::chains::FindDynamicPlusChain(position, 200, step));
     EXPECT_GE(step.rating, 90);
     EXPECT_LE(step.rating, 96);
+    ExpectKeeps(step, solution, units);
+}
+
+// Line 107 of 9x9-forum-hardest-1106 after its first six steps here (the reference rates it 11.6):
+// no forcing chain, cell or region chain within the chain gives a step, dynamic chains within
+// do.
+const char* const kMarksBeyondMultiple =
+    "12..5.7..12..5......3.........4......2..5.7.9.....6...1...5.7.9.......8.1.......9"
+    "...4.........56.8......678.1............5.789..3.5.7.9.2.........3.567.9..3..6..9"
+    "12..5678.........912...678..23.5.7...2..5.78...3.5.7..1.3.5.7....3.567.....4....."
+    "12...6.........7..12.4.6....2..56..912..56..9.......8.1.34....9.234.6..9123..6..9"
+    "12...6.8...3..........5.....2...67.912...67.91..4..7.91..4..789.2.4.67.912...6.8."
+    "........912.4.6.8.12.4.6.8..2...67....3......1..4..7..1..4..78..2.4.67......5...."
+    "123.56.8.12...6.8.........9..3..6......4.....1.3.5......3.5..8..23.5..........7.."
+    "..3.5678....456......4.67....3.567.9....567.9.2.........345..891..........3....89"
+    "123.5.7..12.45....12.4..7.........8.1...5.7.91.3.5.7.9.....6....2345...9.23.....9";
+
+class NestedChain : public MarksBoard {};
+
+TEST_F(NestedChain, TakesDynamicChainsWithinWhereTheLevelsBelowFindNothing) {
+    ASSERT_NO_FATAL_FAILURE(
+        Load("003006080400100200090000004070008000035000000900030005009040007000002010000800600",
+             kMarksBeyondMultiple));
+    const Position position{board, units, true};
+    Step step;
+    ASSERT_TRUE(rating::scale::chains::FindDynamicPlusOrNestedChain(position, 200, step));
+    EXPECT_EQ(step.rating, 115);
+    EXPECT_EQ(step.technique, "Cell Forcing Chains (+ Dynamic Forcing Chains)");
+    ASSERT_EQ(step.eliminations.size(), 1U);
+    EXPECT_EQ(Text(units, step.eliminations[0], false), "r3c3.7 off");
     ExpectKeeps(step, solution, units);
 }
 

@@ -16,11 +16,12 @@ constexpr int kMaxWords = kMaxNodes / 64;
 // shape has nodes.
 class Reach {
   public:
-    Reach(const Position& position, Rules rules, long* budget)
+    Reach(const Position& position, Rules rules, long* budget, NestedCache* cache)
         : implications_(position, rules),
           words_((position.units.cells * kMaxSize * 2 + 63) / 64),
           index_(static_cast<std::size_t>(position.units.cells) * kMaxSize, -1) {
         implications_.Limit(budget);
+        implications_.Share(cache);
         const Units& units = position.units;
         int count = 0;
         for (int cell = 0; cell < units.cells; ++cell) {
@@ -94,7 +95,8 @@ void Common(const Board& board, const Reach& reach, const Group& group, std::vec
 
 void Consider(const Position& position, Reach& reach, const Branching& branching,
               const Group& group, const std::string& name, Best& best) {
-    static thread_local std::vector<int> common;
+    // Its own: a branch followed again may search nested chains, which come here too.
+    std::vector<int> common;
     Common(position.board, reach, group, common);
     if (common.empty()) {
         return;
@@ -155,7 +157,7 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
     if (!branching.collect && !best.Beats(lowest, 0)) {
         return;
     }
-    Reach reach(position, branching.rules, branching.budget);
+    Reach reach(position, branching.rules, branching.budget, branching.cache);
     // Cell by cell, as the steps would be found one candidate at a time: each candidate, then
     // the units where it is its number's first place, then the cell.
     for (int cell = 0; cell < units.cells; ++cell) {

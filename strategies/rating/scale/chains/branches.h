@@ -16,11 +16,16 @@ struct Branching {
     int fewestCells = 2;  // cells with fewer candidates are left to other chains
     int fewestPlaces = 2;
     long* budget = nullptr;  // when set, what the propagations may spend (Implications::Limit)
+    NestedCache* cache = nullptr;  // when set, shared by the propagations (Implications::Share)
     // When `collect` is set, every chain is given to it instead of kept in `best`: its node,
     // rating and complexity, once `trace` was called with each branch as followed to the node.
-    std::function<void(const Implications& branch, int node)> trace = {};
+    std::function<void(Implications& branch, int node)> trace = {};
     std::function<void(int node, int rating, int complexity)> collect = {};
 };
+
+// Every dynamic forcing chain of the board, contradiction and double chains and cell and region
+// chains, each given to `branching.collect` as FindBranches gives them (`branching.trace` first).
+void CollectDynamicChains(const Position& position, const Branching& branching);
 
 // Keeps in `best` the lowest-rated cell or region forcing chain that beats it. The complexity
 // of such a chain is the sum of what each branch's node rests on. Calls each(cell, number,

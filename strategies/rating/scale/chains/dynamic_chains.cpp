@@ -3,6 +3,7 @@
 #include "strategies/rating/scale/chains/branches.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
 #include "strategies/rating/scale/chains/chain_step.h"
+#include "strategies/rating/scale/chains/nested_rules.h"
 
 namespace rating::scale::chains {
 namespace {
@@ -26,10 +27,18 @@ void Keep(int start, int rating, int complexity, const char* name, Candidate tar
 // it both on and off.
 class Binary {
   public:
-    Binary(const Position& position, Rules rules, int base, long* budget)
-        : position_(position), on_(position, rules), off_(position, rules), base_(base) {
+    // With `collecting`, every chain goes to its trace and collect rather than to `best`.
+    Binary(const Position& position, Rules rules, int base, long* budget, NestedCache* cache,
+           const Branching* collecting = nullptr)
+        : position_(position),
+          on_(position, rules),
+          off_(position, rules),
+          base_(base),
+          collecting_(collecting) {
         on_.Limit(budget);
         off_.Limit(budget);
+        on_.Share(cache);
+        off_.Share(cache);
     }
 
     // `reached` and `clashed`: what the candidate on leads to, known already; the chain from it
@@ -62,7 +71,11 @@ class Binary {
             }
             const int complexity = on_.Complexity(node) + off_.Complexity(node);
             const int rating = base_ + LengthTenths(complexity);
-            if (best.Beats(rating, complexity)) {
+            if (collecting_ != nullptr) {
+                collecting_->trace(on_, node);
+                collecting_->trace(off_, node);
+                collecting_->collect(node, rating, complexity);
+            } else if (best.Beats(rating, complexity)) {
                 Keep(on, rating, complexity, "Double Forcing Chain", {CellOf(node), NumberOf(node)},
                      IsOn(node), {node}, best);
             }
@@ -77,7 +90,12 @@ class Binary {
         }
         const int complexity = branch.Complexity(clash) + branch.Complexity(Opposite(clash), true);
         const int rating = base_ + LengthTenths(complexity);
-        if (best.Beats(rating, complexity)) {
+        if (collecting_ != nullptr) {
+            collecting_->trace(branch, clash);
+            collecting_->trace(branch, Opposite(clash));
+            collecting_->collect(NodeOf(candidate.cell, candidate.number, place), rating,
+                                 complexity);
+        } else if (best.Beats(rating, complexity)) {
             Keep(branch.Found().front(), rating, complexity, "Contradiction Forcing Chain",
                  candidate, place, {clash}, best);
         }
@@ -87,6 +105,7 @@ class Binary {
     Implications on_;
     Implications off_;
     int base_;
+    const Branching* collecting_;
 };
 
 // What a search of dynamic chains (+) may spend in all, in nodes found (a pass of the techniques
@@ -99,11 +118,13 @@ long PlusBudget(int cells) {
 }
 
 // What a search of nested chains may spend, the nodes of its chains within the chain counted
-// too: 20 million on any shape, about twice what the hardest searches of 9 x 9 boards take
-// (11.4 million at most in the 70 puzzles of the draws that need them, half a second), so that
-// a search of a larger shape gives up within about a second.
-long NestedBudget() {
-    return 20000000L;
+// too: about twice what the hardest 9 x 9 boards take. With forcing chains or cell and region
+// chains within, 20 million nodes (the 70 boards of the draws that need nested chains take at
+// most 9.6 million, half a second); with dynamic chains within, 60 million on shapes up to
+// 9 x 9 (at most 25.6 million taken, about four seconds) and 20 million on larger shapes, so
+// that a search there gives up within a few seconds and the puzzle is rated beyond the scale.
+long NestedBudget(int nested, int cells) {
+    return nested == kNestedDynamic && cells <= 81 ? 60000000L : 20000000L;
 }
 
 enum class Search { kFound, kNone, kOutOfBudget };
@@ -112,11 +133,14 @@ Search FindDynamic(const Position& position, Rules rules, int base, int ceiling,
     if (base >= ceiling) {
         return Search::kNone;
     }
-    long budget = rules.nested != 0 ? NestedBudget() : PlusBudget(position.units.cells);
+    long budget = rules.nested != 0 ? NestedBudget(rules.nested, position.units.cells)
+                                    : PlusBudget(position.units.cells);
     long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
-    Binary binary(position, rules, base, limit);
-    Branching branching{.rules = rules, .base = base, .budget = limit};
+    NestedCache cache;
+    NestedCache* shared = rules.nested != 0 ? &cache : nullptr;
+    Binary binary(position, rules, base, limit, shared);
+    Branching branching{.rules = rules, .base = base, .budget = limit, .cache = shared};
     FindBranches(position, branching, best,
                  [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
                      binary.Find(cell, number, reached, clashed, best);
@@ -129,6 +153,21 @@ Search FindDynamic(const Position& position, Rules rules, int base, int ceiling,
     return best.Have() ? Search::kFound : Search::kNone;
 }
 
+}  // namespace
+
+void CollectDynamicChains(const Position& position, const Branching& branching) {
+    Step unused;
+    Best best(unused, 0);
+    Binary binary(position, branching.rules, branching.base, branching.budget, branching.cache,
+                  &branching);
+    FindBranches(position, branching, best,
+                 [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
+                     binary.Find(cell, number, reached, clashed, best);
+                 });
+}
+
+namespace {
+
 // The chains within the chain of each level of nesting, from the least rating each gives, and
 // what the step's name says of them.
 struct Level {
@@ -139,6 +178,7 @@ struct Level {
 constexpr Level kLevels[] = {
     {kNestedForcing, 95, " (+ Forcing Chains)"},
     {kNestedMultiple, 100, " (+ Multiple Forcing Chains)"},
+    {kNestedDynamic, 105, " (+ Dynamic Forcing Chains)"},
 };
 
 }  // namespace

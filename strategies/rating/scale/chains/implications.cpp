@@ -75,7 +75,16 @@ void Implications::ApplyRules() {
     }
     ApplyBoardRules(position_, left_, ruleSteps_);
     if (ruleSteps_.empty() && rules_.nested != 0) {
-        ApplyNestedChains(position_, left_, rules_.nested, budget_, ruleSteps_);
+        const std::vector<RuleStep>* kept =
+            cache_ != nullptr ? cache_->Find(left_, position_.units.cells) : nullptr;
+        if (kept != nullptr) {
+            ruleSteps_ = *kept;
+        } else {
+            ApplyNestedChains(position_, left_, rules_.nested, budget_, ruleSteps_);
+            if (cache_ != nullptr) {
+                cache_->Keep(left_, position_.units.cells, ruleSteps_);
+            }
+        }
     }
     const int first = static_cast<int>(nested_.size());
     for (const RuleStep& taken : ruleSteps_) {
@@ -215,6 +224,22 @@ int Implications::Complexity(int node, bool more) {
         }
     }
     return count;
+}
+
+void Implications::Ancestry(int node, std::vector<int>& nodes) {
+    ++seenMark_;
+    nodes.clear();
+    nodes.push_back(node);
+    seen_[node] = seenMark_;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const int at = nodes[i];
+        for (const int* parent = ParentsBegin(at); parent != ParentsEnd(at); ++parent) {
+            if (seen_[*parent] != seenMark_) {
+                seen_[*parent] = seenMark_;
+                nodes.push_back(*parent);
+            }
+        }
+    }
 }
 
 void Implications::Path(int node, std::vector<int>& path) const {

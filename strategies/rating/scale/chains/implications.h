@@ -15,6 +15,8 @@
 
 namespace rating::scale::chains {
 
+class NestedCache;  // nested_rules.h
+
 inline constexpr int kMaxNodes = kMaxCells * kMaxSize * 2;
 
 // The nodes of the position's shape: every node number is below this.
@@ -109,12 +111,14 @@ struct Rules {
     int number = 0;        // when set, only this number's candidates take part
     bool plus = false;     // dynamic, and the techniques below chains where links give no more
     // With plus, where those give no more either, chains on the board the assumptions leave:
-    // forcing chains (kNestedForcing), then cell and region forcing chains (kNestedMultiple).
+    // forcing chains (kNestedForcing), then cell and region forcing chains (kNestedMultiple);
+    // or dynamic forcing chains (kNestedDynamic).
     int nested = 0;
 };
 
 inline constexpr int kNestedForcing = 1;
 inline constexpr int kNestedMultiple = 2;
+inline constexpr int kNestedDynamic = 3;  // dynamic forcing chains alone
 
 // The forcing chains of one number's links, then of both kinds, with the least rating each
 // gives. The scale rates a chain through bivalue cells alone as one of both kinds, so that
@@ -143,6 +147,9 @@ class Implications {
     // stops a run once it is spent: what was found by then still follows, but a search whose
     // budget ran out has not looked everywhere.
     void Limit(long* budget) { budget_ = budget; }
+    // Shares, with the other propagations of a search, the chains within the chain found on
+    // each board (nested rules only).
+    void Share(NestedCache* cache) { cache_ = cache; }
 
     [[nodiscard]] bool Reached(int node) const { return stamp_[node] == run_; }
     // The node found both on and off; only after Run returned false.
@@ -158,6 +165,8 @@ class Implications {
     // are counted again but the chains within counted since the last call without it are not:
     // the nodes of a step's several chains add up, a chain within them counts once.
     [[nodiscard]] int Complexity(int node, bool more = false);
+    // The node and every node it rests on, each once.
+    void Ancestry(int node, std::vector<int>& nodes);
     // The chain from the start to the node along first parents, the start first.
     void Path(int node, std::vector<int>& path) const;
 
@@ -173,6 +182,7 @@ class Implications {
     bool stopAtClash_ = true;
     int until_ = -1;
     long* budget_ = nullptr;
+    NestedCache* cache_ = nullptr;
     int clash_ = -1;
     std::vector<int> stamp_;        // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_

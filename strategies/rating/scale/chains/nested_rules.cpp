@@ -1,7 +1,6 @@
 #include "strategies/rating/scale/chains/nested_rules.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "strategies/rating/scale/chains/branches.h"
 #include "strategies/rating/scale/chains/chain_step.h"
@@ -40,7 +39,7 @@ class Inner {
                     implications.Path(Opposite(start), path);
                     const int complexity = static_cast<int>(path.size());
                     const int chain = NewChain(kind.base + LengthTenths(complexity), complexity);
-                    AddRuleParents(path, chains_[chain].parents);
+                    AddRuleParents(implications, Opposite(start), chains_[chain].parents);
                     if (on) {
                         Offer(cell, number, chain);
                     } else {
@@ -54,15 +53,17 @@ class Inner {
         }
     }
 
-    void MultipleChains() {
+    // Cell and region forcing chains, static or dynamic; dynamic, contradiction and double
+    // forcing chains too.
+    void MultipleChains(bool dynamic) {
         Step unused;
         Best best(unused, 0);
-        std::vector<int> path;
-        Branching branching{.rules = {.x = true, .y = true}, .base = 80, .budget = budget_};
+        Branching branching{.rules = {.x = true, .y = true, .dynamic = dynamic},
+                            .base = dynamic ? 85 : 80,
+                            .budget = budget_};
         std::vector<int> parents;
-        branching.trace = [&](const Implications& branch, int node) {
-            branch.Path(node, path);
-            AddRuleParents(path, parents);
+        branching.trace = [&](Implications& branch, int node) {
+            AddRuleParents(branch, node, parents);
         };
         branching.collect = [&](int node, int rating, int complexity) {
             const int chain = NewChain(rating, complexity);
@@ -78,7 +79,11 @@ class Inner {
                 Offer(CellOf(node), NumberOf(node), chain);
             }
         };
-        FindBranches(position_, branching, best);
+        if (dynamic) {
+            CollectDynamicChains(position_, branching);
+        } else {
+            FindBranches(position_, branching, best);
+        }
     }
 
     [[nodiscard]] bool Empty() const { return taken_.empty(); }
@@ -144,24 +149,32 @@ class Inner {
     // What a chain of the board the assumptions leave rests on besides itself: where a strong
     // link holds only there, the candidates the assumptions took off its cell, or its number's
     // places the assumptions took off its unit.
-    void AddRuleParents(const std::vector<int>& path, std::vector<int>& parents) const {
+    void AddRuleParents(Implications& chain, int node, std::vector<int>& parents) {
         const Units& units = position_.units;
-        for (std::size_t i = 1; i < path.size(); ++i) {
-            const int from = path[i - 1];
-            const int to = path[i];
-            if (IsOn(from) || !IsOn(to)) {
+        chain.Ancestry(node, ancestry_);
+        for (const int on : ancestry_) {
+            const int* first = chain.ParentsBegin(on);
+            if (!IsOn(on) || first == chain.ParentsEnd(on) || IsOn(*first)) {
                 continue;
             }
-            const int cell = CellOf(from);
-            if (CellOf(to) == cell) {
+            const int cell = CellOf(*first);
+            if (CellOf(on) == cell) {
                 Gone(cell, ~NumberSet{0}, parents);
                 continue;
             }
-            const int number = NumberOf(from);
+            // The unit of the link: the first whose places of the number, but for the ones
+            // the link rests on, are the one it leaves.
+            const int number = NumberOf(on);
             for (const int which : kUnitOrder) {
                 const int unit = units.cellUnits[cell][which];
-                if ((units.unitBits[CellOf(to)] >> unit & 1U) == 0 ||
-                    places_[unit * kMaxSize + number - 1] != 2) {
+                if ((units.unitBits[CellOf(on)] >> unit & 1U) == 0) {
+                    continue;
+                }
+                int off = 0;
+                for (const int* parent = first; parent != chain.ParentsEnd(on); ++parent) {
+                    off += (units.unitBits[CellOf(*parent)] >> unit & 1U) != 0 ? 1 : 0;
+                }
+                if (places_[unit * kMaxSize + number - 1] != off + 1) {
                     continue;
                 }
                 for (int slot = 0; slot < units.size; ++slot) {
@@ -190,6 +203,7 @@ class Inner {
     std::vector<Chain> chains_;
     std::vector<int> best_;   // for each off node, the chain that takes it best, or -1
     std::vector<int> taken_;  // the off nodes taken, in the order first taken
+    std::vector<int> ancestry_;
 };
 
 }  // namespace
@@ -197,11 +211,42 @@ class Inner {
 void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& left, int level,
                        long* budget, std::vector<RuleStep>& steps) {
     Inner inner(position, left, budget);
-    inner.ForcingChains();
-    if (inner.Empty() && level >= kNestedMultiple) {
-        inner.MultipleChains();
+    if (level == kNestedDynamic) {
+        inner.MultipleChains(true);
+    } else {
+        inner.ForcingChains();
+        if (inner.Empty() && level == kNestedMultiple) {
+            inner.MultipleChains(false);
+        }
     }
     inner.Emit(steps);
+}
+
+std::uint64_t NestedCache::Hash(const std::vector<NumberSet>& left, int cells) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (int cell = 0; cell < cells; ++cell) {
+        hash = (hash ^ left[cell]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+const std::vector<RuleStep>* NestedCache::Find(const std::vector<NumberSet>& left,
+                                               int cells) const {
+    const auto [first, last] = boards_.equal_range(Hash(left, cells));
+    for (auto entry = first; entry != last; ++entry) {
+        if (std::equal(left.begin(), left.begin() + cells, entry->second.left.begin())) {
+            return &entry->second.steps;
+        }
+    }
+    return nullptr;
+}
+
+void NestedCache::Keep(const std::vector<NumberSet>& left, int cells,
+                       const std::vector<RuleStep>& steps) {
+    if (boards_.size() < kMaxBoards) {
+        boards_.emplace(Hash(left, cells),
+                        Entry{std::vector<NumberSet>(left.begin(), left.begin() + cells), steps});
+    }
 }
 
 }  // namespace rating::scale::chains
