@@ -15,7 +15,7 @@ bool RemoveFrom(Board& board, const Units& units, const std::array<std::uint8_t,
 }  // namespace
 
 bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen) {
-    // Pointing first at every meeting, then claiming: the first is the easier to see.
+    // Pointing first at every intersection, then claiming: the first is the easier to see.
     for (const bool pointing : {true, false}) {
         for (int m = 0; m < units.intersectionCount; ++m) {
             const Meeting& meeting = units.intersections[m];

@@ -52,7 +52,7 @@ Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, S
 
 // Pointing (a number whose places in a block lie in one row or column leaves the rest of that
 // line) or claiming (a number whose places in a line lie in one block leaves the rest of that
-// block), at the first meeting of a block and a line where it removes a candidate.
+// block), at the first intersection of a block and a line where it removes a candidate.
 bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen);
 
 // Naked and hidden pairs, then triples, then quads: n cells of a unit whose candidates together
