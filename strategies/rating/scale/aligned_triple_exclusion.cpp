@@ -103,7 +103,7 @@ bool SeeingPair(const Triple& triple) {
     return false;
 }
 
-bool ExcludeFrom(const Board& board, const Units& units, Triple& triple, const CellBits& common,
+bool ExcludeFrom(const Board& board, const Layout& layout, Triple& triple, const CellBits& common,
                  int words, Step& step) {
     NumberSet together = 0;
     for (int i = 0; i < 3; ++i) {
@@ -124,7 +124,7 @@ bool ExcludeFrom(const Board& board, const Units& units, Triple& triple, const C
     }
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            triple.see[i][j] = Sees(units, triple.cells[i], triple.cells[j]);
+            triple.see[i][j] = Sees(layout, triple.cells[i], triple.cells[j]);
         }
     }
     if (triple.reach == 0 ? !SeeingPair(triple) : triple.Free()) {
@@ -162,23 +162,23 @@ bool FindAlignedTripleExclusion(const Position& position, int ceiling, Step& ste
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     // The cells of two or three candidates each cell sees: three cells that see none in common
     // exclude nothing, and most are passed over on that alone.
-    const int words = (units.cells + 63) / 64;
+    const int words = (layout.cells + 63) / 64;
     std::array<CellBits, kMaxCells> excluders{};
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         const int count = CountBits(board.candidates[cell]);
         if (count < 2 || count > 3) {
             continue;
         }
-        for (int i = 0; i < units.peerCount[cell]; ++i) {
-            excluders[units.peers[cell][i]][cell / 64] |= std::uint64_t{1} << (cell % 64);
+        for (int i = 0; i < layout.peerCount[cell]; ++i) {
+            excluders[layout.peers[cell][i]][cell / 64] |= std::uint64_t{1} << (cell % 64);
         }
     }
     std::array<int, kMaxCells> open{};
     int count = 0;
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (CountBits(board.candidates[cell]) >= 2 && !Empty(excluders[cell], words)) {
             open[count++] = cell;
         }
@@ -196,7 +196,7 @@ bool FindAlignedTripleExclusion(const Position& position, int ceiling, Step& ste
                     continue;
                 }
                 triple.cells = {open[a], open[b], open[c]};
-                if (ExcludeFrom(board, units, triple, three, words, step)) {
+                if (ExcludeFrom(board, layout, triple, three, words, step)) {
                     return true;
                 }
             }

@@ -12,12 +12,12 @@ namespace {
 // Type 4: two cells with extras share a unit where a number x they both hold without extras has
 // no other place. One of them is x; then the other is not x, so it takes its extra: each is x or
 // its extra, and loses its other candidate.
-bool TypeFour(const Board& board, const Units& units,
+bool TypeFour(const Board& board, const Layout& layout,
               const std::array<NumberSet, kMaxCells>& extras, int a, int b, int unit, Step& step) {
     for (NumberSet left = board.candidates[a] & board.candidates[b] & ~extras[a] & ~extras[b];
          left != 0; left = ClearLowBit(left)) {
         const NumberSet x = LowBit(left);
-        if (CountBits(PlacesIn(board, units, unit, x)) != 2) {
+        if (CountBits(PlacesIn(board, layout, unit, x)) != 2) {
             continue;
         }
         Step found{57, "BUG Type 4", {a, b}, {LowNumber(x)}, {}, {}};
@@ -37,11 +37,11 @@ bool TypeFour(const Board& board, const Units& units,
 
 // Type 3: the extras of two cells in one unit act as a pseudo-cell in a naked subset with k
 // other cells of the unit; 5.8 with one other cell, a tenth more for each further one.
-bool TypeThree(const Board& board, const Units& units,
+bool TypeThree(const Board& board, const Layout& layout,
                const std::array<NumberSet, kMaxCells>& extras, int a, int b, int unit, int ceiling,
                Step& step) {
     PseudoSubset subset;
-    if (!FindPseudoSubset(board, units, unit, a, b, extras[a] | extras[b], subset)) {
+    if (!FindPseudoSubset(board, layout, unit, a, b, extras[a] | extras[b], subset)) {
         return false;
     }
     const int rating = 57 + static_cast<int>(subset.cells.size());
@@ -64,10 +64,10 @@ bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     std::array<NumberSet, kMaxCells> extras{};
     std::vector<int> cells;
-    if (!BugExtras(board, units, extras, cells)) {
+    if (!BugExtras(board, layout, extras, cells)) {
         return false;
     }
     NumberSet all = 0;
@@ -90,25 +90,26 @@ bool FindBivalueUniversalGrave(const Position& position, int ceiling, Step& step
         const int a = cells[0];
         const int b = cells[1];
         for (const int i : {2, 0, 1}) {
-            const int unit = units.cellUnits[a][i];
-            if (unit == units.cellUnits[b][i] && TypeFour(board, units, extras, a, b, unit, step)) {
+            const int unit = layout.cellUnits[a][i];
+            if (unit == layout.cellUnits[b][i] &&
+                TypeFour(board, layout, extras, a, b, unit, step)) {
                 return true;
             }
         }
         for (const int i : {2, 0, 1}) {
-            const int unit = units.cellUnits[a][i];
-            if (unit == units.cellUnits[b][i] &&
-                TypeThree(board, units, extras, a, b, unit, ceiling, step)) {
+            const int unit = layout.cellUnits[a][i];
+            if (unit == layout.cellUnits[b][i] &&
+                TypeThree(board, layout, extras, a, b, unit, ceiling, step)) {
                 return true;
             }
         }
         return false;
     }
     Step found{57, "BUG Type 2", cells, {LowNumber(all)}, {}, {}};
-    for (int other = 0; other < units.cells; ++other) {
+    for (int other = 0; other < layout.cells; ++other) {
         bool seesAll = (board.candidates[other] & all) != 0;
         for (const int cell : cells) {
-            seesAll = seesAll && Sees(units, other, cell);
+            seesAll = seesAll && Sees(layout, other, cell);
         }
         if (seesAll) {
             found.eliminations.push_back({other, LowNumber(all)});

@@ -10,18 +10,18 @@ using Counts = std::array<std::array<int, kMaxSize>, kMaxUnits>;
 constexpr int kChoiceBudget = 20000;
 
 // Whether every number has no place or two in every unit once the extras are gone.
-bool LeavesGrave(const Board& board, const Units& units,
+bool LeavesGrave(const Board& board, const Layout& layout,
                  const std::array<NumberSet, kMaxCells>& extras) {
-    for (int unit = 0; unit < 3 * units.size; ++unit) {
+    for (int unit = 0; unit < 3 * layout.size; ++unit) {
         std::array<int, kMaxSize> left{};
-        for (int slot = 0; slot < units.size; ++slot) {
-            const int cell = units.unitCells[unit][slot];
+        for (int slot = 0; slot < layout.size; ++slot) {
+            const int cell = layout.unitCells[unit][slot];
             for (NumberSet rest = board.candidates[cell] & ~extras[cell]; rest != 0;
                  rest = ClearLowBit(rest)) {
                 ++left[LowNumber(rest) - 1];
             }
         }
-        for (int number = 0; number < units.size; ++number) {
+        for (int number = 0; number < layout.size; ++number) {
             if (left[number] != 0 && left[number] != 2) {
                 return false;
             }
@@ -32,11 +32,11 @@ bool LeavesGrave(const Board& board, const Units& units,
 
 // The extras a unit of the cell holding a number more than twice makes plain; false when a
 // cell is not left two candidates so.
-bool PlainExtras(const Board& board, const Units& units, const Counts& counts,
+bool PlainExtras(const Board& board, const Layout& layout, const Counts& counts,
                  const std::vector<int>& cells, std::array<NumberSet, kMaxCells>& extras) {
     for (const int cell : cells) {
         for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
-            for (const int unit : units.cellUnits[cell]) {
+            for (const int unit : layout.cellUnits[cell]) {
                 if (counts[unit][LowNumber(left) - 1] > 2) {
                     extras[cell] |= LowBit(left);
                 }
@@ -54,9 +54,9 @@ bool PlainExtras(const Board& board, const Units& units, const Counts& counts,
 // more than twice beyond what those cells can give up, or once with none left to, refuses.
 class Chooser {
   public:
-    Chooser(const Board& board, const Units& units, const std::vector<int>& cells,
+    Chooser(const Board& board, const Layout& layout, const std::vector<int>& cells,
             std::array<NumberSet, kMaxCells>& extras)
-        : board_(board), units_(units), cells_(cells), extras_(extras) {}
+        : board_(board), layout_(layout), cells_(cells), extras_(extras) {}
 
     bool Choose(Counts counts, Counts open) {
         counts_ = counts;
@@ -71,7 +71,7 @@ class Chooser {
 
   private:
     [[nodiscard]] bool Fits(int cell) const {
-        for (const int unit : units_.cellUnits[cell]) {
+        for (const int unit : layout_.cellUnits[cell]) {
             for (NumberSet left = board_.candidates[cell]; left != 0; left = ClearLowBit(left)) {
                 const int count = counts_[unit][LowNumber(left) - 1];
                 const int open = open_[unit][LowNumber(left) - 1];
@@ -84,7 +84,7 @@ class Chooser {
     }
 
     void Decide(int cell, NumberSet removed, int by) {
-        for (const int unit : units_.cellUnits[cell]) {
+        for (const int unit : layout_.cellUnits[cell]) {
             for (NumberSet left = board_.candidates[cell]; left != 0; left = ClearLowBit(left)) {
                 open_[unit][LowNumber(left) - 1] -= by;
             }
@@ -118,7 +118,7 @@ class Chooser {
     }
 
     const Board& board_;
-    const Units& units_;
+    const Layout& layout_;
     const std::vector<int>& cells_;
     std::array<NumberSet, kMaxCells>& extras_;
     Counts counts_{};
@@ -128,17 +128,17 @@ class Chooser {
 
 }  // namespace
 
-bool BugExtras(const Board& board, const Units& units, std::array<NumberSet, kMaxCells>& extras,
+bool BugExtras(const Board& board, const Layout& layout, std::array<NumberSet, kMaxCells>& extras,
                std::vector<int>& cells) {
     Counts counts{};
     Counts open{};
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         extras[cell] = 0;
         const bool more = CountBits(board.candidates[cell]) > 2;
         if (more) {
             cells.push_back(cell);
         }
-        for (const int unit : units.cellUnits[cell]) {
+        for (const int unit : layout.cellUnits[cell]) {
             for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
                 ++counts[unit][LowNumber(left) - 1];
                 open[unit][LowNumber(left) - 1] += more ? 1 : 0;
@@ -148,21 +148,21 @@ bool BugExtras(const Board& board, const Units& units, std::array<NumberSet, kMa
     if (cells.empty()) {
         return false;
     }
-    if (PlainExtras(board, units, counts, cells, extras) && LeavesGrave(board, units, extras)) {
+    if (PlainExtras(board, layout, counts, cells, extras) && LeavesGrave(board, layout, extras)) {
         return true;
     }
     for (const int cell : cells) {
         extras[cell] = 0;
     }
     // Units without cells to choose for must hold every number twice or not at all already.
-    for (int unit = 0; unit < 3 * units.size; ++unit) {
-        for (int number = 0; number < units.size; ++number) {
+    for (int unit = 0; unit < 3 * layout.size; ++unit) {
+        for (int number = 0; number < layout.size; ++number) {
             if (open[unit][number] == 0 && counts[unit][number] != 0 && counts[unit][number] != 2) {
                 return false;
             }
         }
     }
-    return Chooser(board, units, cells, extras).Choose(counts, open);
+    return Chooser(board, layout, cells, extras).Choose(counts, open);
 }
 
 }  // namespace rating::scale

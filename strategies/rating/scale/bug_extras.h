@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -14,7 +14,7 @@ namespace rating::scale {
 // it two: first those a unit of the cell holds more than twice, else the first choice, cell by
 // cell, of the two each keeps. False when no choice leaves such a board, or none is found
 // within a budget.
-bool BugExtras(const Board& board, const Units& units, std::array<NumberSet, kMaxCells>& extras,
+bool BugExtras(const Board& board, const Layout& layout, std::array<NumberSet, kMaxCells>& extras,
                std::vector<int>& cells);
 
 }  // namespace rating::scale

@@ -14,18 +14,18 @@ HintResult StepResult(const std::vector<Step>& steps, bool solved) {
 
 }  // namespace
 
-void LoadCandidates(Board& board, const Units& units, const NumberSet* candidates) {
+void LoadCandidates(Board& board, const Layout& layout, const NumberSet* candidates) {
     board = Board{};
-    board.open = units.cells;
-    std::copy_n(candidates, units.cells, board.candidates.begin());
+    board.open = layout.cells;
+    std::copy_n(candidates, layout.cells, board.candidates.begin());
     // Two such cells of a unit with the same number leave the later one without candidates: a
     // contradiction the count finds.
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] == 0 && HasOneBit(board.candidates[cell])) {
-            Place(board, units, cell, LowNumber(board.candidates[cell]));
+            Place(board, layout, cell, LowNumber(board.candidates[cell]));
         }
     }
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] == 0) {
             board.Lost(cell);
         }
@@ -41,7 +41,7 @@ HintResult HintOfPuzzle(const ScaleRater& rater, const int* puzzle, std::vector<
     if (outcome != Outcome::kRated) {
         return outcome == Outcome::kMultiple ? HintResult::kMultiple : HintResult::kNone;
     }
-    const int* const end = puzzle + rater.ShapeUnits().cells;
+    const int* const end = puzzle + rater.ShapeLayout().cells;
     return StepResult(steps, std::none_of(puzzle, end, [](int value) { return value <= 0; }));
 }
 
@@ -49,8 +49,8 @@ HintResult HintOfCandidates(const ScaleRater& rater, const NumberSet* candidates
                             std::vector<Step>& steps) {
     steps.clear();
     Board board;
-    LoadCandidates(board, rater.ShapeUnits(), candidates);
-    const long count = CountBoardSolutions(board, rater.ShapeUnits(), 2);
+    LoadCandidates(board, rater.ShapeLayout(), candidates);
+    const long count = CountBoardSolutions(board, rater.ShapeLayout(), 2);
     if (count != 1) {
         return count < 0    ? HintResult::kTooOpen
                : count == 0 ? HintResult::kNone

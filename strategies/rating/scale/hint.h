@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "strategies/bits.h"
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/scale_rater.h"
 #include "strategies/rating/scale/step.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -24,7 +24,7 @@ enum class HintResult {
 // The board of a player's pencil marks, `candidates[cell]` for every cell: a cell with one
 // candidate is filled with it, which takes it from its peers' candidates; every other cell is
 // open with its own.
-void LoadCandidates(Board& board, const Units& units, const NumberSet* candidates);
+void LoadCandidates(Board& board, const Layout& layout, const NumberSet* candidates);
 
 // The next step from the puzzle (cells <= 0 empty) into `steps`, which it leaves empty unless
 // the result is kStep. Never kTooOpen.

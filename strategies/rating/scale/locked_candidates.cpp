@@ -17,11 +17,11 @@ void AddHolding(const Board& board, const std::array<std::uint8_t, kMaxSize>& ce
 
 // Where a direct step's hidden single may stand: in units of the kind the number is locked in,
 // blocks for pointing, rows or columns as the line for claiming.
-std::uint64_t DirectUnits(const Units& units, const Meeting& meeting, bool pointing) {
+std::uint64_t DirectUnits(const Layout& layout, const Intersection& intersection, bool pointing) {
     if (pointing) {
-        return BlockUnits(units);
+        return BlockUnits(layout);
     }
-    return (meeting.unitBits & RowUnits(units)) != 0 ? RowUnits(units) : ColumnUnits(units);
+    return (intersection.unitBits & RowUnits(layout)) != 0 ? RowUnits(layout) : ColumnUnits(layout);
 }
 
 // The cells of `cells` that hold `number`.
@@ -38,22 +38,24 @@ int Holding(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
 
 // The step of `number` locked at the meeting, pointing or claiming, in direct form when
 // `direct`; false when that form has no placement.
-bool LockedStep(const Position& position, const Meeting& meeting, int number, bool pointing,
-                bool direct, int rating, Step& step) {
+bool LockedStep(const Position& position, const Intersection& intersection, int number,
+                bool pointing, bool direct, int rating, Step& step) {
     const Board& board = position.board;
     std::array<std::uint8_t, kMaxSize> removed{};
     const int count =
-        pointing ? Holding(board, meeting.lineRest, meeting.lineRestCount, number, removed)
-                 : Holding(board, meeting.blockRest, meeting.blockRestCount, number, removed);
+        pointing
+            ? Holding(board, intersection.lineRest, intersection.lineRestCount, number, removed)
+            : Holding(board, intersection.blockRest, intersection.blockRestCount, number, removed);
     Candidate placement;
-    if (direct && !HiddenSingleAfter(board, position.units, removed.data(), count, number,
-                                     DirectUnits(position.units, meeting, pointing), placement)) {
+    if (direct &&
+        !HiddenSingleAfter(board, position.layout, removed.data(), count, number,
+                           DirectUnits(position.layout, intersection, pointing), placement)) {
         return false;
     }
     step = Step{rating, std::string(direct ? "Direct " : "") + (pointing ? "Pointing" : "Claiming"),
                 {},     {number},
                 {},     {}};
-    AddHolding(board, meeting.shared, meeting.sharedCount, number, step.cells);
+    AddHolding(board, intersection.shared, intersection.sharedCount, number, step.cells);
     if (direct) {
         // The placement alone is the step: what else the eliminations would remove stays.
         step.placements.push_back(placement);
@@ -74,24 +76,24 @@ struct MeetingCandidates {
     std::array<NumberSet, kMaxIntersections> blockRest;
     std::array<NumberSet, kMaxIntersections> lineRest;
 
-    MeetingCandidates(const Board& board, const Units& units) {
+    MeetingCandidates(const Board& board, const Layout& layout) {
         // Group g of a meeting: 2 block + (0 with a row, 1 with a column) for its block, then
         // 2 size + line for its line (lines are units 0 .. 2 size - 1).
         std::array<NumberSet, std::size_t{4} * kMaxSize> once{};
         std::array<NumberSet, std::size_t{4} * kMaxSize> twice{};
         std::array<std::array<int, 2>, kMaxIntersections> groups{};
-        for (int m = 0; m < units.intersectionCount; ++m) {
-            const Meeting& meeting = units.intersections[m];
-            const int line = std::countr_zero(meeting.unitBits);
-            const int block = 63 - std::countl_zero(meeting.unitBits) - 2 * units.size;
-            groups[m] = {2 * block + (line < units.size ? 0 : 1), 2 * units.size + line};
-            shared[m] = CandidatesOf(board, meeting.shared, meeting.sharedCount);
+        for (int m = 0; m < layout.intersectionCount; ++m) {
+            const Intersection& intersection = layout.intersections[m];
+            const int line = std::countr_zero(intersection.unitBits);
+            const int block = 63 - std::countl_zero(intersection.unitBits) - 2 * layout.size;
+            groups[m] = {2 * block + (line < layout.size ? 0 : 1), 2 * layout.size + line};
+            shared[m] = CandidatesOf(board, intersection.shared, intersection.sharedCount);
             for (const int g : groups[m]) {
                 twice[g] |= once[g] & shared[m];
                 once[g] |= shared[m];
             }
         }
-        for (int m = 0; m < units.intersectionCount; ++m) {
+        for (int m = 0; m < layout.intersectionCount; ++m) {
             const auto rest = [&](int g) { return twice[g] | (once[g] & ~shared[m]); };
             blockRest[m] = rest(groups[m][0]);
             lineRest[m] = rest(groups[m][1]);
@@ -103,21 +105,21 @@ struct MeetingCandidates {
 // places in a line do), each at the first meeting and number where it exists.
 bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, Step& step) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     const int pointingRating = direct ? 17 : 26;
     const int claimingRating = direct ? 19 : 28;
     if (ceiling <= pointingRating) {
         return false;
     }
     bool claimed = false;
-    const MeetingCandidates candidates(board, units);
-    for (int m = 0; m < units.intersectionCount; ++m) {
-        const Meeting& meeting = units.intersections[m];
+    const MeetingCandidates candidates(board, layout);
+    for (int m = 0; m < layout.intersectionCount; ++m) {
+        const Intersection& intersection = layout.intersections[m];
         const NumberSet shared = candidates.shared[m];
         const NumberSet blockRest = candidates.blockRest[m];
         const NumberSet lineRest = candidates.lineRest[m];
         for (NumberSet left = shared & ~blockRest & lineRest; left != 0; left = ClearLowBit(left)) {
-            if (LockedStep(position, meeting, LowNumber(left), true, direct, pointingRating,
+            if (LockedStep(position, intersection, LowNumber(left), true, direct, pointingRating,
                            step)) {
                 return true;
             }
@@ -127,8 +129,8 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         }
         for (NumberSet left = shared & ~lineRest & blockRest; left != 0 && !claimed;
              left = ClearLowBit(left)) {
-            claimed =
-                LockedStep(position, meeting, LowNumber(left), false, direct, claimingRating, step);
+            claimed = LockedStep(position, intersection, LowNumber(left), false, direct,
+                                 claimingRating, step);
         }
     }
     return claimed;

@@ -6,18 +6,18 @@
 namespace rating::scale {
 namespace {
 
-bool Choose(const Board& board, const Units& units, int unit, int a, int b, NumberSet together,
+bool Choose(const Board& board, const Layout& layout, int unit, int a, int b, NumberSet together,
             int k, int from, PseudoSubset& subset) {
     if (CountBits(together) > k + 1) {
         return false;
     }
-    const auto& cells = units.unitCells[unit];
+    const auto& cells = layout.unitCells[unit];
     if (static_cast<int>(subset.cells.size()) == k) {
         if (CountBits(together) != k + 1) {
             return false;
         }
         subset.eliminations.clear();
-        for (int slot = 0; slot < units.size; ++slot) {
+        for (int slot = 0; slot < layout.size; ++slot) {
             const int cell = cells[slot];
             if (cell == a || cell == b ||
                 std::ranges::find(subset.cells, cell) != subset.cells.end()) {
@@ -30,13 +30,13 @@ bool Choose(const Board& board, const Units& units, int unit, int a, int b, Numb
         }
         return !subset.eliminations.empty();
     }
-    for (int slot = from; slot < units.size; ++slot) {
+    for (int slot = from; slot < layout.size; ++slot) {
         const int cell = cells[slot];
         if (board.value[cell] != 0 || cell == a || cell == b) {
             continue;
         }
         subset.cells.push_back(cell);
-        if (Choose(board, units, unit, a, b, together | board.candidates[cell], k, slot + 1,
+        if (Choose(board, layout, unit, a, b, together | board.candidates[cell], k, slot + 1,
                    subset)) {
             return true;
         }
@@ -47,11 +47,11 @@ bool Choose(const Board& board, const Units& units, int unit, int a, int b, Numb
 
 }  // namespace
 
-bool FindPseudoSubset(const Board& board, const Units& units, int unit, int a, int b,
+bool FindPseudoSubset(const Board& board, const Layout& layout, int unit, int a, int b,
                       NumberSet extras, PseudoSubset& subset) {
     for (int k = 1; k <= 3; ++k) {
         subset.cells.clear();
-        if (Choose(board, units, unit, a, b, extras, k, 0, subset)) {
+        if (Choose(board, layout, unit, a, b, extras, k, 0, subset)) {
             return true;
         }
     }
@@ -92,12 +92,12 @@ void ForEachNumbers(NumberSet set, int k, Act act, NumberSet chosen = 0) {
 
 }  // namespace
 
-void PseudoSubsets(const Board& board, const Units& units, int unit, int a, int b, NumberSet pair,
+void PseudoSubsets(const Board& board, const Layout& layout, int unit, int a, int b, NumberSet pair,
                    NumberSet extras, std::vector<PseudoSubset>& found) {
-    const auto& cells = units.unitCells[unit];
+    const auto& cells = layout.unitCells[unit];
     std::array<int, kMaxSize> others{};
     int count = 0;
-    for (int slot = 0; slot < units.size; ++slot) {
+    for (int slot = 0; slot < layout.size; ++slot) {
         const int cell = cells[slot];
         if (board.value[cell] == 0 && cell != a && cell != b) {
             others[count++] = cell;
@@ -151,7 +151,7 @@ void PseudoSubsets(const Board& board, const Units& units, int unit, int a, int 
                 // The numbers whose places beyond a and b all lie in the chosen cells, a and b
                 // holding no number but those of `pair` among them.
                 NumberSet confined = 0;
-                for (int number = 1; number <= units.size; ++number) {
+                for (int number = 1; number <= layout.size; ++number) {
                     const bool held =
                         placesOf[number - 1] != 0 || (inPseudo & NumberBit(number)) != 0;
                     if (held && (placesOf[number - 1] & ~within) == 0 &&

@@ -10,9 +10,9 @@
 
 #include <vector>
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/step.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -24,12 +24,12 @@ struct PseudoSubset {
 
 // The first naked subset in `unit` with the pseudo-cell of `a` and `b`, smallest k first (1 to
 // 3), that removes a candidate; false when there is none.
-bool FindPseudoSubset(const Board& board, const Units& units, int unit, int a, int b,
+bool FindPseudoSubset(const Board& board, const Layout& layout, int unit, int a, int b,
                       NumberSet extras, PseudoSubset& subset);
 
 // Every subset in `unit` with the pseudo-cell of `a` and `b` that removes a candidate, k = 1 to
 // 3: for each k the naked ones, then the hidden ones, each in the order of the unit's cells.
-void PseudoSubsets(const Board& board, const Units& units, int unit, int a, int b, NumberSet pair,
+void PseudoSubsets(const Board& board, const Layout& layout, int unit, int a, int b, NumberSet pair,
                    NumberSet extras, std::vector<PseudoSubset>& found);
 
 }  // namespace rating::scale

@@ -133,8 +133,8 @@ Search FindDynamic(const Position& position, Rules rules, int base, int ceiling,
     if (base >= ceiling) {
         return Search::kNone;
     }
-    long budget = rules.nested != 0 ? NestedBudget(rules.nested, position.units.cells)
-                                    : PlusBudget(position.units.cells);
+    long budget = rules.nested != 0 ? NestedBudget(rules.nested, position.layout.cells)
+                                    : PlusBudget(position.layout.cells);
     long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
     NestedCache cache;

@@ -18,8 +18,8 @@ class Inner {
           left_(left),
           budget_(budget),
           reduced_(outer.board),
-          position_{reduced_, outer.units} {
-        std::copy_n(left.begin(), outer.units.cells, reduced_.candidates.begin());
+          position_{reduced_, outer.layout} {
+        std::copy_n(left.begin(), outer.layout.cells, reduced_.candidates.begin());
         places_ = PlacesOf(position_);
         best_.assign(NodesOf(position_), -1);
     }
@@ -121,7 +121,7 @@ class Inner {
 
     template <class Visit>
     void ForEachCandidate(Visit visit) const {
-        for (int cell = 0; cell < position_.units.cells; ++cell) {
+        for (int cell = 0; cell < position_.layout.cells; ++cell) {
             for (NumberSet left = reduced_.candidates[cell]; left != 0; left = ClearLowBit(left)) {
                 visit(cell, LowNumber(left));
             }
@@ -150,7 +150,7 @@ class Inner {
     // link holds only there, the candidates the assumptions took off its cell, or its number's
     // places the assumptions took off its unit.
     void AddRuleParents(Implications& chain, int node, std::vector<int>& parents) {
-        const Units& units = position_.units;
+        const Layout& layout = position_.layout;
         chain.Ancestry(node, ancestry_);
         for (const int on : ancestry_) {
             const int* first = chain.ParentsBegin(on);
@@ -166,19 +166,19 @@ class Inner {
             // the link rests on, are the one it leaves.
             const int number = NumberOf(on);
             for (const int which : kUnitOrder) {
-                const int unit = units.cellUnits[cell][which];
-                if ((units.unitBits[CellOf(on)] >> unit & 1U) == 0) {
+                const int unit = layout.cellUnits[cell][which];
+                if ((layout.unitBits[CellOf(on)] >> unit & 1U) == 0) {
                     continue;
                 }
                 int off = 0;
                 for (const int* parent = first; parent != chain.ParentsEnd(on); ++parent) {
-                    off += (units.unitBits[CellOf(*parent)] >> unit & 1U) != 0 ? 1 : 0;
+                    off += (layout.unitBits[CellOf(*parent)] >> unit & 1U) != 0 ? 1 : 0;
                 }
                 if (places_[unit * kMaxSize + number - 1] != off + 1) {
                     continue;
                 }
-                for (int slot = 0; slot < units.size; ++slot) {
-                    Gone(units.unitCells[unit][slot], NumberBit(number), parents);
+                for (int slot = 0; slot < layout.size; ++slot) {
+                    Gone(layout.unitCells[unit][slot], NumberBit(number), parents);
                 }
                 break;
             }
