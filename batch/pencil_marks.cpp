@@ -85,20 +85,20 @@ PencilRead ReadPencilMarks(std::string_view line, const one_line::BlockShapes& s
     return PencilRead::kRead;
 }
 
-void LoadPencilMarks(const PencilMarks& marks, const rating::Units& units, rating::Board& board) {
+void LoadPencilMarks(const PencilMarks& marks, const Layout& layout, rating::Board& board) {
     board = rating::Board{};
-    board.open = units.cells;
-    for (int cell = 0; cell < units.cells; ++cell) {
+    board.open = layout.cells;
+    for (int cell = 0; cell < layout.cells; ++cell) {
         board.candidates[cell] = marks.candidates[cell];
     }
     // Two such cells of a unit with the same number leave the later one without candidates: a
     // contradiction the count finds.
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] == 0 && HasOneBit(board.candidates[cell])) {
-            rating::Place(board, units, cell, LowNumber(board.candidates[cell]));
+            rating::Place(board, layout, cell, LowNumber(board.candidates[cell]));
         }
     }
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] == 0) {
             board.Lost(cell);
         }

@@ -9,8 +9,8 @@
 
 #include "one_line/block_shape.h"
 #include "strategies/bits.h"
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
-#include "strategies/rating/units.h"
 
 namespace batch {
 
@@ -37,7 +37,7 @@ PencilRead ReadPencilMarks(std::string_view line, const one_line::BlockShapes& s
 
 // The board of the marks: a cell with one candidate is filled with it, which leaves its peers;
 // every other cell is open with its candidates.
-void LoadPencilMarks(const PencilMarks& marks, const rating::Units& units, rating::Board& board);
+void LoadPencilMarks(const PencilMarks& marks, const Layout& layout, rating::Board& board);
 
 // The characters of the line's cells: up to whitespace or a separator.
 std::size_t CellsLength(std::string_view line);

@@ -96,8 +96,8 @@ bool HintPencilMarks(const PencilMarks& marks, const Options& options, std::stri
                      Tally& tally) {
     const ScaleRater& rater = RaterFor(marks.size, marks.blockX, marks.blockY);
     rating::Board board;
-    LoadPencilMarks(marks, rater.ShapeUnits(), board);
-    const long count = rating::scale::CountBoardSolutions(board, rater.ShapeUnits(), 2);
+    LoadPencilMarks(marks, rater.ShapeLayout(), board);
+    const long count = rating::scale::CountBoardSolutions(board, rater.ShapeLayout(), 2);
     if (count < 0) {
         return false;
     }

@@ -17,7 +17,6 @@
 namespace {
 
 using rating::Board;
-using rating::Units;
 using rating::scale::Candidate;
 using rating::scale::Finder;
 using rating::scale::Position;
@@ -25,54 +24,54 @@ using rating::scale::Step;
 
 // Singles, locked candidates, subsets and fish, as long as any of them makes progress; false
 // when the board ran into a contradiction.
-bool AdvanceBelowChains(Board& board, const Units& units) {
-    rating::Unseen unseen(units);
+bool AdvanceBelowChains(Board& board, const Layout& layout) {
+    rating::Unseen unseen(layout);
     for (;;) {
         rating::Single single;
         rating::Found found = rating::FindNakedSingle(board, single);
         if (found == rating::Found::kNothing) {
             unseen.Note(board);
-            found = rating::FindHiddenSingle(board, units, unseen, single);
+            found = rating::FindHiddenSingle(board, layout, unseen, single);
         }
         if (found == rating::Found::kContradiction) {
             return false;
         }
         if (found == rating::Found::kProgress) {
-            rating::Place(board, units, single.cell, single.number);
-        } else if (!rating::ApplyLockedCandidates(board, units, unseen) &&
-                   !rating::ApplySubsets(board, units, unseen) &&
-                   !rating::ApplyFish(board, units, unseen)) {
+            rating::Place(board, layout, single.cell, single.number);
+        } else if (!rating::ApplyLockedCandidates(board, layout, unseen) &&
+                   !rating::ApplySubsets(board, layout, unseen) &&
+                   !rating::ApplyFish(board, layout, unseen)) {
             return !board.emptied;
         }
     }
 }
 
 // A candidate as the reference rater writes it, as in "r4c2.5 off".
-std::string Text(const Units& units, Candidate candidate, bool on) {
-    return "r" + std::to_string(candidate.cell / units.size + 1) + "c" +
-           std::to_string(candidate.cell % units.size + 1) + "." +
+std::string Text(const Layout& layout, Candidate candidate, bool on) {
+    return "r" + std::to_string(candidate.cell / layout.size + 1) + "c" +
+           std::to_string(candidate.cell % layout.size + 1) + "." +
            std::to_string(candidate.number) + (on ? " on" : " off");
 }
 
 // Every placement is the solution's number, and no elimination takes it.
-void ExpectKeeps(const Step& step, const Cells& solution, const Units& units) {
+void ExpectKeeps(const Step& step, const Cells& solution, const Layout& layout) {
     ASSERT_FALSE(step.placements.empty() && step.eliminations.empty()) << step.technique;
     for (const Candidate& placed : step.placements) {
         EXPECT_EQ(solution[placed.cell], placed.number)
-            << step.technique << " places " << Text(units, placed, true);
+            << step.technique << " places " << Text(layout, placed, true);
     }
     for (const Candidate& gone : step.eliminations) {
         EXPECT_NE(solution[gone.cell], gone.number)
-            << step.technique << " takes " << Text(units, gone, false);
+            << step.technique << " takes " << Text(layout, gone, false);
     }
 }
 
-void Apply(const Step& step, Board& board, const Units& units) {
+void Apply(const Step& step, Board& board, const Layout& layout) {
     for (const Candidate& placed : step.placements) {
-        rating::Place(board, units, placed.cell, placed.number);
+        rating::Place(board, layout, placed.cell, placed.number);
     }
     for (const Candidate& gone : step.eliminations) {
-        rating::Remove(board, units, gone.cell, NumberBit(gone.number));
+        rating::Remove(board, layout, gone.cell, NumberBit(gone.number));
     }
 }
 
@@ -153,15 +152,15 @@ class ChainOfRealPuzzle : public testing::TestWithParam<ChainCase> {};
 
 TEST_P(ChainOfRealPuzzle, IsFoundRatedAsTheReferenceRatesIt) {
     const ChainCase& c = GetParam();
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
     const Cells cells = CellsOfLine(c.puzzle);
     Cells solution = cells;
     ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
-    ASSERT_TRUE(AdvanceBelowChains(board, units));
-    const Position position{board, units, true};
+    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, layout));
+    const Position position{board, layout, true};
 
     Step step;
     ASSERT_TRUE(c.find(position, 200, step));
@@ -169,12 +168,12 @@ TEST_P(ChainOfRealPuzzle, IsFoundRatedAsTheReferenceRatesIt) {
     EXPECT_EQ(step.technique, c.technique);
     if (c.target != nullptr) {
         const bool placed = !step.placements.empty();
-        EXPECT_EQ(Text(units, placed ? step.placements[0] : step.eliminations[0], placed),
+        EXPECT_EQ(Text(layout, placed ? step.placements[0] : step.eliminations[0], placed),
                   c.target);
     }
     EXPECT_FALSE(step.cells.empty());
     EXPECT_FALSE(step.numbers.empty());
-    ExpectKeeps(step, solution, units);
+    ExpectKeeps(step, solution, layout);
 
     // Nothing at or above the ceiling, and nothing lower than the lowest.
     Step below;
@@ -188,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(FromTheCollections, ChainOfRealPuzzle, testing::ValuesI
 // any technique finds, as the rater does, holding each step to the solution; returns the
 // hardest rating taken (0 when no chain was needed) and counts the steps in `steps`. Stops
 // where no technique finds a step.
-int SolveByChains(Board& board, const Units& units, const Cells& solution, int& steps) {
+int SolveByChains(Board& board, const Layout& layout, const Cells& solution, int& steps) {
     int hardest = 0;
-    while (AdvanceBelowChains(board, units) && board.open > 0) {
-        const Position position{board, units, false};
+    while (AdvanceBelowChains(board, layout) && board.open > 0) {
+        const Position position{board, layout, false};
         Step best;
         bool have = false;
         for (const rating::scale::Technique& technique : rating::scale::ChainTechniques()) {
@@ -208,11 +207,11 @@ int SolveByChains(Board& board, const Units& units, const Cells& solution, int& 
         if (!have) {
             break;
         }
-        ExpectKeeps(best, solution, units);
+        ExpectKeeps(best, solution, layout);
         if (testing::Test::HasFailure()) {
             break;
         }
-        Apply(best, board, units);
+        Apply(best, board, layout);
         hardest = std::max(hardest, best.rating);
         ++steps;
     }
@@ -250,15 +249,15 @@ class RealPuzzleByChains : public testing::TestWithParam<RatedPuzzle> {};
 
 TEST_P(RealPuzzleByChains, IsSolvedAndRatedAsTheReferenceRatesIt) {
     const RatedPuzzle& c = GetParam();
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
     const Cells cells = CellsOfLine(c.puzzle);
     Cells solution = cells;
     ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
     int steps = 0;
-    EXPECT_EQ(SolveByChains(board, units, solution, steps), c.rating);
+    EXPECT_EQ(SolveByChains(board, layout, solution, steps), c.rating);
     EXPECT_EQ(board.open, 0);
 }
 
@@ -306,8 +305,8 @@ class ShapedPuzzleByChains : public testing::TestWithParam<ShapedPuzzle> {};
 
 TEST_P(ShapedPuzzleByChains, IsSolvedByStepsThatKeepTheSolution) {
     const ShapedPuzzle& c = GetParam();
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, c.shape.size, c.shape.x, c.shape.y));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, c.shape.size, c.shape.x, c.shape.y));
     Cells cells{};
     for (std::size_t i = 0; c.puzzle[i] != 0; ++i) {
         const char ch = c.puzzle[i];
@@ -317,9 +316,9 @@ TEST_P(ShapedPuzzleByChains, IsSolvedByStepsThatKeepTheSolution) {
     ASSERT_TRUE(search::CompleteSmallest(solution.data(), c.shape.size, c.shape.x, c.shape.y,
                                          search::SearchBudget(c.shape.size)));
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
+    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
     int steps = 0;
-    EXPECT_GE(SolveByChains(board, units, solution, steps), 65);
+    EXPECT_GE(SolveByChains(board, layout, solution, steps), 65);
     EXPECT_EQ(board.open, 0);
 }
 
@@ -328,14 +327,14 @@ INSTANTIATE_TEST_SUITE_P(FromTheCollections, ShapedPuzzleByChains,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
     Cells solution = CellsOfLine(
         "708000300000201000500000000040000026300080000000100090090600004000070500000000000");
     ASSERT_TRUE(search::CompleteSmallest(solution.data(), 9, 3, 3, search::SearchBudget(9)));
     Board board;
     const Cells empty{};
-    ASSERT_TRUE(rating::LoadBoard(board, units, empty.data()));
+    ASSERT_TRUE(rating::LoadBoard(board, layout, empty.data()));
     const std::string marks = kMarksBeyondDynamic;
     for (int cell = 0; cell < 81; ++cell) {
         NumberSet numbers = 0;
@@ -344,28 +343,28 @@ TEST(DynamicPlusChain, GoesWhereDynamicChainsFindNothing) {
         }
         ASSERT_EQ(numbers & NumberBit(solution[cell]), NumberBit(solution[cell]));
         if (HasOneBit(numbers)) {
-            rating::Place(board, units, cell, LowNumber(numbers));
+            rating::Place(board, layout, cell, LowNumber(numbers));
         } else {
-            rating::Remove(board, units, cell, ~numbers);
+            rating::Remove(board, layout, cell, ~numbers);
         }
     }
-    const Position position{board, units, true};
+    const Position position{board, layout, true};
     Step step;
     EXPECT_FALSE(rating::scale::chains::FindDynamicChain(position, 200, step));
     ASSERT_TRUE(rating::scale::chains::FindDynamicPlusChain(position, 200, step));
     EXPECT_GE(step.rating, 90);
     EXPECT_LE(step.rating, 96);
-    ExpectKeeps(step, solution, units);
+    ExpectKeeps(step, solution, layout);
 }
 
 TEST(Implications, StopWhereTheBudgetRunsOut) {
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, 9, 3, 3));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
     const Cells cells = CellsOfLine(kChainCases[0].puzzle);
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
-    ASSERT_TRUE(AdvanceBelowChains(board, units));
-    const Position position{board, units, true};
+    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+    ASSERT_TRUE(AdvanceBelowChains(board, layout));
+    const Position position{board, layout, true};
     rating::scale::chains::Implications implications(
         position, {.x = true, .y = true, .dynamic = true, .plus = true});
     const int start = rating::scale::chains::NodeOf(
@@ -388,8 +387,8 @@ class ChainsOnShape : public testing::TestWithParam<GridShape> {};
 // a solution of it whether or not it is the only one.
 TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
     const GridShape shape = GetParam();
-    Units units;
-    ASSERT_TRUE(rating::BuildUnits(units, shape.size, shape.x, shape.y));
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, shape.size, shape.x, shape.y));
     std::mt19937 random(20270102U + static_cast<unsigned>(shape.size * 10 + shape.x));
     const int puzzles = shape.size <= 9 ? 40 : (shape.size == 12 ? 3 : 1);
     int steps = 0;
@@ -398,8 +397,8 @@ TEST_P(ChainsOnShape, EveryStepKeepsTheSolution) {
         Cells cells = solution;
         EmptyCells(cells, shape.size, shape.size <= 9 ? 0.75 : 0.6, false, random);
         Board board;
-        ASSERT_TRUE(rating::LoadBoard(board, units, cells.data()));
-        SolveByChains(board, units, solution, steps);
+        ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+        SolveByChains(board, layout, solution, steps);
         if (testing::Test::HasFailure()) {
             return;
         }

@@ -235,7 +235,7 @@ TEST(ScaleRater, UsesTheUniquenessTechniquesOnlyWithOneSolution) {
                          [&](const TechniqueCase& c) { return c.technique == std::string(name); });
         const Cells puzzle = CellsOfLine(test->puzzle);
         rating::Board board;
-        ASSERT_TRUE(rating::LoadBoard(board, rater.ShapeUnits(), puzzle.data()));
+        ASSERT_TRUE(rating::LoadBoard(board, rater.ShapeLayout(), puzzle.data()));
         std::vector<Step> steps;
         const ScaleRating rating = rater.RateBoard(board, false, &steps);
         EXPECT_GT(rating.er, 62) << name;

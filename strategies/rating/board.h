@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "strategies/rating/units.h"
+#include "strategies/layout.h"
 
 namespace rating {
 
@@ -35,19 +35,19 @@ struct Board {
 
 // The board of `puzzle` (cells <= 0 empty): false when a given exceeds the size or repeats a
 // number in a unit.
-bool LoadBoard(Board& board, const Units& units, const int* puzzle);
+bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 
 // Gives the open cell `number` and takes it from the candidates of the cell's peers.
-void Place(Board& board, const Units& units, int cell, int number);
+void Place(Board& board, const Layout& layout, int cell, int number);
 
 // Takes `numbers` from the cell's candidates; true when that removed any.
-inline bool Remove(Board& board, const Units& units, int cell, NumberSet numbers) {
+inline bool Remove(Board& board, const Layout& layout, int cell, NumberSet numbers) {
     const NumberSet before = board.candidates[cell];
     board.candidates[cell] = before & ~numbers;
     if (board.candidates[cell] == before) {
         return false;
     }
-    board.changedUnits |= units.unitBits[cell];
+    board.changedUnits |= layout.unitBits[cell];
     board.changedNumbers |= before & numbers;
     board.Lost(cell);
     return true;
@@ -64,12 +64,12 @@ inline NumberSet CandidatesOf(const Board& board, const std::array<std::uint8_t,
 }
 
 // The numbers that the open cells of `unit` hold as candidates at least once, and at least twice.
-inline void CandidatesOnceAndTwice(const Board& board, const Units& units, int unit,
+inline void CandidatesOnceAndTwice(const Board& board, const Layout& layout, int unit,
                                    NumberSet& once, NumberSet& twice) {
-    const auto& cells = units.unitCells[unit];
+    const auto& cells = layout.unitCells[unit];
     once = 0;
     twice = 0;
-    for (int slot = 0; slot < units.size; ++slot) {
+    for (int slot = 0; slot < layout.size; ++slot) {
         const NumberSet candidates = board.candidates[cells[slot]];
         twice |= once & candidates;
         once |= candidates;

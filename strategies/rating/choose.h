@@ -4,7 +4,7 @@
 #include <array>
 
 #include "strategies/bits.h"
-#include "strategies/rating/units.h"
+#include "strategies/layout.h"
 
 namespace rating {
 

@@ -3,40 +3,42 @@
 namespace rating {
 namespace {
 
-bool RemoveFrom(Board& board, const Units& units, const std::array<std::uint8_t, kMaxSize>& cells,
+bool RemoveFrom(Board& board, const Layout& layout, const std::array<std::uint8_t, kMaxSize>& cells,
                 int count, NumberSet numbers) {
     bool removed = false;
     for (int i = 0; i < count; ++i) {
-        removed |= Remove(board, units, cells[i], numbers);
+        removed |= Remove(board, layout, cells[i], numbers);
     }
     return removed;
 }
 
 }  // namespace
 
-bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen) {
+bool ApplyLockedCandidates(Board& board, const Layout& layout, Unseen& unseen) {
     // Pointing first at every intersection, then claiming: the first is the easier to see.
     for (const bool pointing : {true, false}) {
-        for (int m = 0; m < units.intersectionCount; ++m) {
-            const Meeting& meeting = units.intersections[m];
-            if ((meeting.unitBits & unseen.lockedUnits) == 0) {
+        for (int m = 0; m < layout.intersectionCount; ++m) {
+            const Intersection& intersection = layout.intersections[m];
+            if ((intersection.unitBits & unseen.lockedUnits) == 0) {
                 continue;
             }
-            const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
+            const NumberSet shared =
+                CandidatesOf(board, intersection.shared, intersection.sharedCount);
             const NumberSet blockRest =
-                CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
-            const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
+                CandidatesOf(board, intersection.blockRest, intersection.blockRestCount);
+            const NumberSet lineRest =
+                CandidatesOf(board, intersection.lineRest, intersection.lineRestCount);
             if (pointing) {
                 const NumberSet locked = shared & ~blockRest & lineRest;
                 if (locked != 0) {
-                    return RemoveFrom(board, units, meeting.lineRest, meeting.lineRestCount,
-                                      locked);
+                    return RemoveFrom(board, layout, intersection.lineRest,
+                                      intersection.lineRestCount, locked);
                 }
             } else {
                 const NumberSet locked = shared & ~lineRest & blockRest;
                 if (locked != 0) {
-                    return RemoveFrom(board, units, meeting.blockRest, meeting.blockRestCount,
-                                      locked);
+                    return RemoveFrom(board, layout, intersection.blockRest,
+                                      intersection.blockRestCount, locked);
                 }
             }
         }

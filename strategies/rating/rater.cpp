@@ -12,10 +12,10 @@ namespace rating {
 namespace {
 
 // The open cell with the fewest candidates, the first such in cell order.
-int GuessCell(const Board& board, const Units& units) {
+int GuessCell(const Board& board, const Layout& layout) {
     int best = -1;
     int fewest = kMaxSize + 1;
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         const int count = CountBits(board.candidates[cell]);
         if (board.value[cell] == 0 && count < fewest) {
             best = cell;
@@ -26,22 +26,22 @@ int GuessCell(const Board& board, const Units& units) {
 }
 
 // The smallest completion of the board's placed numbers into `solution`; false when none.
-bool Complete(const Board& board, const Units& units, std::array<int, kMaxCells>& solution) {
-    std::copy_n(board.value.begin(), units.cells, solution.begin());
-    return search::CompleteSmallest(solution.data(), units.size, units.blockX, units.blockY,
-                                    search::SearchBudget(units.size));
+bool Complete(const Board& board, const Layout& layout, std::array<int, kMaxCells>& solution) {
+    std::copy_n(board.value.begin(), layout.cells, solution.begin());
+    return search::CompleteSmallest(solution.data(), layout.size, layout.blockX, layout.blockY,
+                                    search::SearchBudget(layout.size));
 }
 
 // The completions of the board's placed numbers, counted up to 2.
-long CountOfBoard(const Board& board, const Units& units) {
+long CountOfBoard(const Board& board, const Layout& layout) {
     std::array<int, kMaxCells> cells{};
-    std::copy_n(board.value.begin(), units.cells, cells.begin());
-    return search::CountCompletions(cells.data(), units.size, units.blockX, units.blockY, 2);
+    std::copy_n(board.value.begin(), layout.cells, cells.begin());
+    return search::CountCompletions(cells.data(), layout.size, layout.blockX, layout.blockY, 2);
 }
 
 }  // namespace
 
-Rater::Rater(int size, int blockX, int blockY) : units_(LayoutFor(size, blockX, blockY)) {}
+Rater::Rater(int size, int blockX, int blockY) : layout_(LayoutFor(size, blockX, blockY)) {}
 
 bool Rater::Rate(const int* puzzle, Rating& rating, std::vector<Placement>* trail) const {
     return Run(puzzle, rating, trail, false, nullptr) == Outcome::kRated;
@@ -59,7 +59,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
                    bool properOnly, const int* knownSolution) const {
     rating = Rating{};
     Board board;
-    if (units_ == nullptr || !LoadBoard(board, *units_, puzzle)) {
+    if (layout_ == nullptr || !LoadBoard(board, *layout_, puzzle)) {
         return Outcome::kNone;
     }
     // Known once the first search step needs it; the logic keeps every completion of the board,
@@ -67,10 +67,10 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
     std::array<int, kMaxCells> solution{};
     bool solutionKnown = knownSolution != nullptr;
     if (solutionKnown) {
-        std::copy_n(knownSolution, units_->cells, solution.begin());
+        std::copy_n(knownSolution, layout_->cells, solution.begin());
     }
     const auto place = [&](const Single& single, Rung rung) {
-        Place(board, *units_, single.cell, single.number);
+        Place(board, *layout_, single.cell, single.number);
         ++rating.steps[static_cast<int>(rung)];
         rating.hardest = std::max(rating.hardest, rung);
         if (trail != nullptr) {
@@ -84,7 +84,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
     // Proper only: counted once singles and locked candidates no longer make progress, before
     // the costlier rungs, which a puzzle with several solutions would climb in vain.
     bool counted = !properOnly;
-    Unseen unseen(*units_);
+    Unseen unseen(*layout_);
     while (board.open > 0) {
         Single single;
         Found found = FindNakedSingle(board, single);
@@ -94,7 +94,7 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
         }
         if (found == Found::kNothing) {
             unseen.Note(board);
-            found = FindHiddenSingle(board, *units_, unseen, single);
+            found = FindHiddenSingle(board, *layout_, unseen, single);
         }
         if (found == Found::kContradiction) {
             return Outcome::kNone;
@@ -103,29 +103,29 @@ Outcome Rater::Run(const int* puzzle, Rating& rating, std::vector<Placement>* tr
             place(single, Rung::kHiddenSingles);
             continue;
         }
-        if (ApplyLockedCandidates(board, *units_, unseen)) {
+        if (ApplyLockedCandidates(board, *layout_, unseen)) {
             step(Rung::kLockedCandidates);
             continue;
         }
         if (!counted) {
-            const long count = CountOfBoard(board, *units_);
+            const long count = CountOfBoard(board, *layout_);
             if (count != 1) {
                 return count == 0 ? Outcome::kNone : Outcome::kMultiple;
             }
             counted = true;
         }
-        if (ApplySubsets(board, *units_, unseen)) {
+        if (ApplySubsets(board, *layout_, unseen)) {
             step(Rung::kSubsets);
-        } else if (ApplyFish(board, *units_, unseen)) {
+        } else if (ApplyFish(board, *layout_, unseen)) {
             step(Rung::kFish);
         } else {
             if (!solutionKnown) {
-                if (!Complete(board, *units_, solution)) {
+                if (!Complete(board, *layout_, solution)) {
                     return Outcome::kNone;
                 }
                 solutionKnown = true;
             }
-            const int cell = GuessCell(board, *units_);
+            const int cell = GuessCell(board, *layout_);
             place({cell, solution[cell]}, Rung::kSearch);
         }
     }

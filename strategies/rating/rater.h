@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "strategies/layout.h"
 #include "strategies/rating/rating.h"
-#include "strategies/rating/units.h"
 
 namespace rating {
 
@@ -29,7 +29,7 @@ class Rater {
     Rater(int size, int blockX, int blockY);
 
     // False when the shape makes no grid (size outside 1 .. 16, or blockX x blockY != size).
-    [[nodiscard]] bool Fits() const { return units_ != nullptr; }
+    [[nodiscard]] bool Fits() const { return layout_ != nullptr; }
 
     // Rates the puzzle (cells <= 0 empty): false when it has no solution, or the shape does not
     // fit. A search step gives the cell with the fewest candidates (the first such in cell order)
@@ -55,7 +55,7 @@ class Rater {
     Outcome Run(const int* puzzle, Rating& rating, std::vector<Placement>* trail, bool properOnly,
                 const int* knownSolution) const;
 
-    const Units* units_;  // null when the shape makes no grid
+    const Layout* layout_;  // null when the shape makes no grid
 };
 
 }  // namespace rating

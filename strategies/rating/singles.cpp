@@ -30,14 +30,14 @@ Found FindNakedSingle(const Board& board, Single& single) {
     return Found::kProgress;
 }
 
-Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, Single& single) {
+Found FindHiddenSingle(const Board& board, const Layout& layout, Unseen& unseen, Single& single) {
     for (std::uint64_t left = unseen.hiddenSingleUnits; left != 0; left &= left - 1) {
         const int unit = std::countr_zero(left);
-        const auto& cells = units.unitCells[unit];
+        const auto& cells = layout.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
-        CandidatesOnceAndTwice(board, units, unit, once, twice);
-        const NumberSet lacking = units.all & ~board.placed[unit];
+        CandidatesOnceAndTwice(board, layout, unit, once, twice);
+        const NumberSet lacking = layout.all & ~board.placed[unit];
         if ((lacking & ~once) != 0) {
             return Found::kContradiction;
         }
@@ -47,7 +47,7 @@ Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, S
             continue;
         }
         const NumberSet bit = LowBit(singles);
-        for (int slot = 0; slot < units.size; ++slot) {
+        for (int slot = 0; slot < layout.size; ++slot) {
             if ((board.candidates[cells[slot]] & bit) != 0) {
                 single = {cells[slot], LowNumber(bit)};
                 return Found::kProgress;

@@ -19,11 +19,11 @@ struct Unseen {
     NumberSet fishNumbers = 0;
 
     // Everything, for a board no rung has looked at.
-    explicit Unseen(const Units& units)
-        : hiddenSingleUnits(units.allUnits),
-          lockedUnits(units.allUnits),
-          subsetUnits(units.allUnits),
-          fishNumbers(units.all) {}
+    explicit Unseen(const Layout& layout)
+        : hiddenSingleUnits(layout.allUnits),
+          lockedUnits(layout.allUnits),
+          subsetUnits(layout.allUnits),
+          fishNumbers(layout.all) {}
 
     // Takes in what changed on the board since the last call.
     void Note(Board& board) {
@@ -48,20 +48,20 @@ Found FindNakedSingle(const Board& board, Single& single);
 // The first number, in the rows, then the columns, then the blocks, with one place left in its
 // unit; kContradiction when a number a unit lacks has no place left in it. Looks only in the
 // units of `unseen`, and takes from it those it found nothing in.
-Found FindHiddenSingle(const Board& board, const Units& units, Unseen& unseen, Single& single);
+Found FindHiddenSingle(const Board& board, const Layout& layout, Unseen& unseen, Single& single);
 
 // Pointing (a number whose places in a block lie in one row or column leaves the rest of that
 // line) or claiming (a number whose places in a line lie in one block leaves the rest of that
 // block), at the first intersection of a block and a line where it removes a candidate.
-bool ApplyLockedCandidates(Board& board, const Units& units, Unseen& unseen);
+bool ApplyLockedCandidates(Board& board, const Layout& layout, Unseen& unseen);
 
 // Naked and hidden pairs, then triples, then quads: n cells of a unit whose candidates together
 // are n numbers take them from the unit's other cells; n numbers whose places in a unit together
 // are n cells leave those cells no other candidate.
-bool ApplySubsets(Board& board, const Units& units, Unseen& unseen);
+bool ApplySubsets(Board& board, const Layout& layout, Unseen& unseen);
 
 // X-wing, then swordfish, then jellyfish: n rows whose places for a number lie in n columns take
 // it from the other cells of those columns, and the same with rows and columns swapped.
-bool ApplyFish(Board& board, const Units& units, Unseen& unseen);
+bool ApplyFish(Board& board, const Layout& layout, Unseen& unseen);
 
 }  // namespace rating

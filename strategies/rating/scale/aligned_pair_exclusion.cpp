@@ -13,16 +13,16 @@ bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step)
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     // The bivalue cells each cell sees, one bit a cell: a pair of cells that see none in common
     // excludes nothing, and most pairs are passed over on that alone.
     std::array<std::array<std::uint64_t, kMaxCells / 64>, kMaxCells> bivaluePeers{};
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (CountBits(board.candidates[cell]) != 2) {
             continue;
         }
-        for (int i = 0; i < units.peerCount[cell]; ++i) {
-            const int peer = units.peers[cell][i];
+        for (int i = 0; i < layout.peerCount[cell]; ++i) {
+            const int peer = layout.peers[cell][i];
             bivaluePeers[peer][cell / 64] |= std::uint64_t{1} << (cell % 64);
         }
     }
@@ -34,26 +34,26 @@ bool FindAlignedPairExclusion(const Position& position, int ceiling, Step& step)
         }
         return false;
     };
-    for (int first = 0; first < units.cells; ++first) {
+    for (int first = 0; first < layout.cells; ++first) {
         if (CountBits(board.candidates[first]) < 2) {
             continue;
         }
-        for (int second = first + 1; second < units.cells; ++second) {
+        for (int second = first + 1; second < layout.cells; ++second) {
             if (CountBits(board.candidates[second]) < 2 || !seeOneInCommon(first, second)) {
                 continue;
             }
             // Bit b of excluded[a - 1] set when the pair (a, b) is impossible.
             std::array<NumberSet, kMaxSize> excluded{};
-            if (Sees(units, first, second)) {
-                for (int number = 0; number < units.size; ++number) {
+            if (Sees(layout, first, second)) {
+                for (int number = 0; number < layout.size; ++number) {
                     excluded[number] |= NumberSet{1} << number;
                 }
             }
             int excluders = 0;
-            for (int i = 0; i < units.peerCount[first]; ++i) {
-                const int other = units.peers[first][i];
+            for (int i = 0; i < layout.peerCount[first]; ++i) {
+                const int other = layout.peers[first][i];
                 const NumberSet pair = board.candidates[other];
-                if (other == second || CountBits(pair) != 2 || !Sees(units, other, second)) {
+                if (other == second || CountBits(pair) != 2 || !Sees(layout, other, second)) {
                     continue;
                 }
                 const NumberSet low = LowBit(pair);

@@ -14,13 +14,13 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
-    for (int number = 1; number <= units.size; ++number) {
+    const Layout& layout = position.layout;
+    for (int number = 1; number <= layout.size; ++number) {
         const NumberSet bit = NumberBit(number);
-        for (const int base : {0, units.size}) {
-            const int cover = units.size - base;  // columns for rows, rows for columns
+        for (const int base : {0, layout.size}) {
+            const int cover = layout.size - base;  // columns for rows, rows for columns
             Sets sets;
-            for (int line = 0; line < units.size; ++line) {
+            for (int line = 0; line < layout.size; ++line) {
                 const SlotSet places = PlacesOf(position, base + line, number);
                 if (CountBits(places) >= 2 && CountBits(places) <= n) {
                     sets.Add(places, line);
@@ -29,8 +29,8 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
             const auto act = [&](std::uint32_t lines, std::uint32_t covers) {
                 Step found{rating, kNames[n], {}, {number}, {}, {}};
                 for (SlotSet left = covers; left != 0; left = ClearLowBit(left)) {
-                    const auto& cells = units.unitCells[cover + LowNumber(left) - 1];
-                    for (int slot = 0; slot < units.size; ++slot) {
+                    const auto& cells = layout.unitCells[cover + LowNumber(left) - 1];
+                    for (int slot = 0; slot < layout.size; ++slot) {
                         if ((board.candidates[cells[slot]] & bit) == 0) {
                             continue;
                         }

@@ -6,10 +6,10 @@ namespace rating::scale {
 namespace {
 
 // Places what the naked and hidden singles force; false on a contradiction.
-bool Propagate(Board& board, const Units& units) {
+bool Propagate(Board& board, const Layout& layout) {
     for (bool progress = true; progress && board.open > 0;) {
         progress = false;
-        for (int cell = 0; cell < units.cells; ++cell) {
+        for (int cell = 0; cell < layout.cells; ++cell) {
             if (board.value[cell] != 0) {
                 continue;
             }
@@ -17,20 +17,20 @@ bool Propagate(Board& board, const Units& units) {
                 return false;
             }
             if (HasOneBit(board.candidates[cell])) {
-                Place(board, units, cell, LowNumber(board.candidates[cell]));
+                Place(board, layout, cell, LowNumber(board.candidates[cell]));
                 progress = true;
             }
         }
-        for (int unit = 0; unit < 3 * units.size; ++unit) {
-            for (NumberSet lacking = units.all & ~board.placed[unit]; lacking != 0;
+        for (int unit = 0; unit < 3 * layout.size; ++unit) {
+            for (NumberSet lacking = layout.all & ~board.placed[unit]; lacking != 0;
                  lacking = ClearLowBit(lacking)) {
-                const SlotSet places = PlacesIn(board, units, unit, LowBit(lacking));
+                const SlotSet places = PlacesIn(board, layout, unit, LowBit(lacking));
                 if (places == 0) {
                     return false;
                 }
-                const int cell = units.unitCells[unit][LowNumber(places) - 1];
+                const int cell = layout.unitCells[unit][LowNumber(places) - 1];
                 if (HasOneBit(places) && board.value[cell] == 0) {
-                    Place(board, units, cell, LowNumber(lacking));
+                    Place(board, layout, cell, LowNumber(lacking));
                     progress = true;
                 }
             }
@@ -39,8 +39,8 @@ bool Propagate(Board& board, const Units& units) {
     return true;
 }
 
-long Count(Board board, const Units& units, long limit, long& budget) {
-    if (!Propagate(board, units)) {
+long Count(Board board, const Layout& layout, long limit, long& budget) {
+    if (!Propagate(board, layout)) {
         return 0;
     }
     if (board.open == 0) {
@@ -50,7 +50,7 @@ long Count(Board board, const Units& units, long limit, long& budget) {
         return -1;
     }
     int branch = -1;
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         if (board.value[cell] == 0 && (branch < 0 || CountBits(board.candidates[cell]) <
                                                          CountBits(board.candidates[branch]))) {
             branch = cell;
@@ -60,8 +60,8 @@ long Count(Board board, const Units& units, long limit, long& budget) {
     for (NumberSet left = board.candidates[branch]; left != 0 && found < limit;
          left = ClearLowBit(left)) {
         Board next = board;
-        Place(next, units, branch, LowNumber(left));
-        const long count = Count(next, units, limit - found, budget);
+        Place(next, layout, branch, LowNumber(left));
+        const long count = Count(next, layout, limit - found, budget);
         if (count < 0) {
             return -1;
         }
@@ -72,9 +72,9 @@ long Count(Board board, const Units& units, long limit, long& budget) {
 
 }  // namespace
 
-long CountBoardSolutions(const Board& board, const Units& units, long limit) {
+long CountBoardSolutions(const Board& board, const Layout& layout, long limit) {
     long budget = kCountBudget;
-    return Count(board, units, limit, budget);
+    return Count(board, layout, limit, budget);
 }
 
 }  // namespace rating::scale

@@ -2,8 +2,8 @@
 // placed, and every open cell's number among its candidates.
 #pragma once
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -13,6 +13,6 @@ inline constexpr long kCountBudget = 200000;
 
 // The solutions of the board counted up to `limit`: min(solutions, limit), or -1 when the count
 // took more than kCountBudget branch points.
-long CountBoardSolutions(const Board& board, const Units& units, long limit);
+long CountBoardSolutions(const Board& board, const Layout& layout, long limit);
 
 }  // namespace rating::scale

@@ -11,10 +11,10 @@ namespace {
 
 // The units that hold both cells, the block first.
 template <class Act>
-bool ForSharedUnits(const Units& units, int a, int b, Act act) {
+bool ForSharedUnits(const Layout& layout, int a, int b, Act act) {
     return std::ranges::any_of(std::array{2, 0, 1}, [&](int i) {
-        const int unit = units.cellUnits[a][i];
-        return unit == units.cellUnits[b][i] && act(unit);
+        const int unit = layout.cellUnits[a][i];
+        return unit == layout.cellUnits[b][i] && act(unit);
     });
 }
 
@@ -40,7 +40,7 @@ bool DeadlyPatternSteps::Try(const DeadlyPattern& pattern, int lowest) {
                    pattern.cells.begin();
         };
         const bool sideBySide = pattern.cells.size() > 4 || (at(e2) - at(e1)) % 2 == 1;
-        if (sideBySide && Sees(units_, e1, e2) && !TypeFour(pattern, e1, e2)) {
+        if (sideBySide && Sees(layout_, e1, e2) && !TypeFour(pattern, e1, e2)) {
             TypeThree(pattern, e1, e2);
         }
     }
@@ -65,8 +65,8 @@ bool DeadlyPatternSteps::TypeTwo(const DeadlyPattern& p, const std::vector<int>&
         return false;
     }
     Step found = Start(p, p.rating, 2);
-    for (int cell = 0; cell < units_.cells; ++cell) {
-        if (std::ranges::all_of(extras, [&](int extra) { return Sees(units_, cell, extra); })) {
+    for (int cell = 0; cell < layout_.cells; ++cell) {
+        if (std::ranges::all_of(extras, [&](int extra) { return Sees(layout_, cell, extra); })) {
             AddEliminations(cell, c, found);
         }
     }
@@ -77,10 +77,10 @@ bool DeadlyPatternSteps::TypeTwo(const DeadlyPattern& p, const std::vector<int>&
 // Type 4: where a unit of the two cells with extras holds a only there, one of them is a and
 // neither can be b.
 bool DeadlyPatternSteps::TypeFour(const DeadlyPattern& p, int e1, int e2) {
-    return ForSharedUnits(units_, e1, e2, [&](int unit) {
+    return ForSharedUnits(layout_, e1, e2, [&](int unit) {
         for (NumberSet left = p.pair; left != 0; left = ClearLowBit(left)) {
             const NumberSet locked = LowBit(left);
-            if (CountBits(PlacesIn(board_, units_, unit, locked)) != 2) {
+            if (CountBits(PlacesIn(board_, layout_, unit, locked)) != 2) {
                 continue;
             }
             Step found = Start(p, p.rating, 4);
@@ -101,9 +101,9 @@ bool DeadlyPatternSteps::TypeFour(const DeadlyPattern& p, int e1, int e2) {
 // subset, unit by unit (the block first) and smallest first in each, is its step.
 bool DeadlyPatternSteps::TypeThree(const DeadlyPattern& p, int e1, int e2) {
     const NumberSet extras = (board_.candidates[e1] | board_.candidates[e2]) & ~p.pair;
-    return ForSharedUnits(units_, e1, e2, [&](int unit) {
+    return ForSharedUnits(layout_, e1, e2, [&](int unit) {
         PseudoSubset subset;
-        if (!FindPseudoSubset(board_, units_, unit, e1, e2, extras, subset)) {
+        if (!FindPseudoSubset(board_, layout_, unit, e1, e2, extras, subset)) {
             return false;
         }
         Step found = Start(p, p.rating + static_cast<int>(subset.cells.size()) - 1, 3);

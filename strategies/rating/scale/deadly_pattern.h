@@ -21,7 +21,7 @@ struct DeadlyPattern {
 class DeadlyPatternSteps {
   public:
     DeadlyPatternSteps(const Position& position, int ceiling, Step& step)
-        : board_(position.board), units_(position.units), ceiling_(ceiling), step_(step) {}
+        : board_(position.board), layout_(position.layout), ceiling_(ceiling), step_(step) {}
 
     // Looks for a step of types 1 to 4 on the pattern; true once one as low as `lowest` is
     // kept, when no later pattern could rate lower. Types 2 to 4 need the two cells with extras
@@ -40,7 +40,7 @@ class DeadlyPatternSteps {
     void Keep(Step& found);
 
     const Board& board_;
-    const Units& units_;
+    const Layout& layout_;
     int ceiling_;
     Step& step_;
     bool kept_ = false;

@@ -4,21 +4,21 @@
 
 namespace rating::scale {
 
-bool HiddenSingleAfter(const Board& board, const Units& units, const std::uint8_t* removed,
+bool HiddenSingleAfter(const Board& board, const Layout& layout, const std::uint8_t* removed,
                        int count, int number, std::uint64_t among, Candidate& placement) {
     const NumberSet bit = NumberBit(number);
     const auto isRemoved = [&](int cell) {
         return std::find(removed, removed + count, cell) != removed + count;
     };
     for (int i = 0; i < count; ++i) {
-        for (const int unit : units.cellUnits[removed[i]]) {
+        for (const int unit : layout.cellUnits[removed[i]]) {
             if ((among >> unit & 1U) == 0) {
                 continue;
             }
             int left = 0;
             int last = -1;
-            for (int slot = 0; slot < units.size && left < 2; ++slot) {
-                const int cell = units.unitCells[unit][slot];
+            for (int slot = 0; slot < layout.size && left < 2; ++slot) {
+                const int cell = layout.unitCells[unit][slot];
                 if ((board.candidates[cell] & bit) != 0 && !isRemoved(cell)) {
                     ++left;
                     last = cell;
@@ -37,16 +37,16 @@ bool HiddenSingleAfter(const Board& board, const Units& units, const std::uint8_
 
 namespace rating::scale {
 
-std::uint64_t RowUnits(const Units& units) {
-    return (std::uint64_t{1} << units.size) - 1;
+std::uint64_t RowUnits(const Layout& layout) {
+    return (std::uint64_t{1} << layout.size) - 1;
 }
 
-std::uint64_t ColumnUnits(const Units& units) {
-    return RowUnits(units) << units.size;
+std::uint64_t ColumnUnits(const Layout& layout) {
+    return RowUnits(layout) << layout.size;
 }
 
-std::uint64_t BlockUnits(const Units& units) {
-    return RowUnits(units) << (2 * units.size);
+std::uint64_t BlockUnits(const Layout& layout) {
+    return RowUnits(layout) << (2 * layout.size);
 }
 
 }  // namespace rating::scale

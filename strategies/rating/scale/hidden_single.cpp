@@ -5,19 +5,19 @@ namespace rating::scale {
 namespace {
 
 // The first hidden single in units first .. last - 1.
-bool HiddenSingleIn(const Board& board, const Units& units, int first, int last, int rating,
+bool HiddenSingleIn(const Board& board, const Layout& layout, int first, int last, int rating,
                     Step& step) {
     for (int unit = first; unit < last; ++unit) {
-        const auto& cells = units.unitCells[unit];
+        const auto& cells = layout.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
-        CandidatesOnceAndTwice(board, units, unit, once, twice);
+        CandidatesOnceAndTwice(board, layout, unit, once, twice);
         const NumberSet singles = once & ~twice;
         if (singles == 0) {
             continue;
         }
         const int number = LowNumber(singles);
-        for (int slot = 0; slot < units.size; ++slot) {
+        for (int slot = 0; slot < layout.size; ++slot) {
             const int cell = cells[slot];
             if ((board.candidates[cell] & LowBit(singles)) != 0) {
                 SingleStep(rating, "Hidden Single", cell, number, step);
@@ -31,12 +31,12 @@ bool HiddenSingleIn(const Board& board, const Units& units, int first, int last,
 }  // namespace
 
 bool FindHiddenSingle(const Position& position, int ceiling, Step& step) {
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     if (ceiling > 12 &&
-        HiddenSingleIn(position.board, units, 2 * units.size, 3 * units.size, 12, step)) {
+        HiddenSingleIn(position.board, layout, 2 * layout.size, 3 * layout.size, 12, step)) {
         return true;
     }
-    return ceiling > 15 && HiddenSingleIn(position.board, units, 0, 2 * units.size, 15, step);
+    return ceiling > 15 && HiddenSingleIn(position.board, layout, 0, 2 * layout.size, 15, step);
 }
 
 }  // namespace rating::scale

@@ -15,20 +15,20 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
-    for (int i = 0; i < 3 * units.size; ++i) {
-        const int unit = (i + 2 * units.size) % (3 * units.size);
-        const auto& cells = units.unitCells[unit];
-        if (units.size - CountBits(board.placed[unit]) <= n) {
+    const Layout& layout = position.layout;
+    for (int i = 0; i < 3 * layout.size; ++i) {
+        const int unit = (i + 2 * layout.size) % (3 * layout.size);
+        const auto& cells = layout.unitCells[unit];
+        if (layout.size - CountBits(board.placed[unit]) <= n) {
             continue;  // no other cell to take a candidate from
         }
         std::array<SlotSet, kMaxSize> own;
         if (position.places == nullptr) {
-            PlacesOfNumbers(board, units, unit, own);
+            PlacesOfNumbers(board, layout, unit, own);
         }
         const auto& places = position.places != nullptr ? position.places->Of(unit) : own;
         Sets sets;
-        for (NumberSet lacking = units.all & ~board.placed[unit]; lacking != 0;
+        for (NumberSet lacking = layout.all & ~board.placed[unit]; lacking != 0;
              lacking = ClearLowBit(lacking)) {
             const SlotSet held = places[LowNumber(lacking) - 1];
             if (held != 0 && CountBits(held) <= n) {

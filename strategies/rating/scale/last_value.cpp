@@ -5,26 +5,26 @@ namespace rating::scale {
 
 bool FindLastValue(const Position& position, int ceiling, Step& step) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     if (ceiling <= 10) {
         return false;
     }
     // Blocks first, then rows and columns: the order the eye takes.
-    for (int i = 0; i < 3 * units.size; ++i) {
-        const int unit = (i + 2 * units.size) % (3 * units.size);
-        if (CountBits(board.placed[unit]) != units.size - 1) {
+    for (int i = 0; i < 3 * layout.size; ++i) {
+        const int unit = (i + 2 * layout.size) % (3 * layout.size);
+        if (CountBits(board.placed[unit]) != layout.size - 1) {
             continue;
         }
         int open = -1;
         int count = 0;
-        for (int slot = 0; slot < units.size && count < 2; ++slot) {
-            const int cell = units.unitCells[unit][slot];
+        for (int slot = 0; slot < layout.size && count < 2; ++slot) {
+            const int cell = layout.unitCells[unit][slot];
             if (board.value[cell] == 0) {
                 open = cell;
                 ++count;
             }
         }
-        const NumberSet lacking = units.all & ~board.placed[unit];
+        const NumberSet lacking = layout.all & ~board.placed[unit];
         if (count != 1 || !HasOneBit(lacking) || (board.candidates[open] & lacking) == 0) {
             continue;
         }

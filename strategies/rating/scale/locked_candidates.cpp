@@ -15,11 +15,11 @@ void AddHolding(const Board& board, const std::array<std::uint8_t, kMaxSize>& ce
 
 // Where a direct step's hidden single may stand: in units of the kind the number is locked in,
 // blocks for pointing, rows or columns as the line for claiming.
-std::uint64_t DirectUnits(const Units& units, const Meeting& meeting, bool pointing) {
+std::uint64_t DirectUnits(const Layout& layout, const Intersection& intersection, bool pointing) {
     if (pointing) {
-        return BlockUnits(units);
+        return BlockUnits(layout);
     }
-    return (meeting.unitBits & RowUnits(units)) != 0 ? RowUnits(units) : ColumnUnits(units);
+    return (intersection.unitBits & RowUnits(layout)) != 0 ? RowUnits(layout) : ColumnUnits(layout);
 }
 
 // The cells of `cells` that hold `number`.
@@ -36,22 +36,24 @@ int Holding(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
 
 // The step of `number` locked at the meeting, pointing or claiming, in direct form when
 // `direct`; false when that form has no placement.
-bool LockedStep(const Position& position, const Meeting& meeting, int number, bool pointing,
-                bool direct, int rating, Step& step) {
+bool LockedStep(const Position& position, const Intersection& intersection, int number,
+                bool pointing, bool direct, int rating, Step& step) {
     const Board& board = position.board;
     std::array<std::uint8_t, kMaxSize> removed{};
     const int count =
-        pointing ? Holding(board, meeting.lineRest, meeting.lineRestCount, number, removed)
-                 : Holding(board, meeting.blockRest, meeting.blockRestCount, number, removed);
+        pointing
+            ? Holding(board, intersection.lineRest, intersection.lineRestCount, number, removed)
+            : Holding(board, intersection.blockRest, intersection.blockRestCount, number, removed);
     Candidate placement;
-    if (direct && !HiddenSingleAfter(board, position.units, removed.data(), count, number,
-                                     DirectUnits(position.units, meeting, pointing), placement)) {
+    if (direct &&
+        !HiddenSingleAfter(board, position.layout, removed.data(), count, number,
+                           DirectUnits(position.layout, intersection, pointing), placement)) {
         return false;
     }
     step = Step{rating, std::string(direct ? "Direct " : "") + (pointing ? "Pointing" : "Claiming"),
                 {},     {number},
                 {},     {}};
-    AddHolding(board, meeting.shared, meeting.sharedCount, number, step.cells);
+    AddHolding(board, intersection.shared, intersection.sharedCount, number, step.cells);
     if (direct) {
         // The placement alone is the step: what else the eliminations would remove stays.
         step.placements.push_back(placement);
@@ -67,20 +69,22 @@ bool LockedStep(const Position& position, const Meeting& meeting, int number, bo
 // places in a line do), each at the first meeting and number where it exists.
 bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, Step& step) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     const int pointingRating = direct ? 17 : 26;
     const int claimingRating = direct ? 19 : 28;
     if (ceiling <= pointingRating) {
         return false;
     }
     bool claimed = false;
-    for (int m = 0; m < units.intersectionCount; ++m) {
-        const Meeting& meeting = units.intersections[m];
-        const NumberSet shared = CandidatesOf(board, meeting.shared, meeting.sharedCount);
-        const NumberSet blockRest = CandidatesOf(board, meeting.blockRest, meeting.blockRestCount);
-        const NumberSet lineRest = CandidatesOf(board, meeting.lineRest, meeting.lineRestCount);
+    for (int m = 0; m < layout.intersectionCount; ++m) {
+        const Intersection& intersection = layout.intersections[m];
+        const NumberSet shared = CandidatesOf(board, intersection.shared, intersection.sharedCount);
+        const NumberSet blockRest =
+            CandidatesOf(board, intersection.blockRest, intersection.blockRestCount);
+        const NumberSet lineRest =
+            CandidatesOf(board, intersection.lineRest, intersection.lineRestCount);
         for (NumberSet left = shared & ~blockRest & lineRest; left != 0; left = ClearLowBit(left)) {
-            if (LockedStep(position, meeting, LowNumber(left), true, direct, pointingRating,
+            if (LockedStep(position, intersection, LowNumber(left), true, direct, pointingRating,
                            step)) {
                 return true;
             }
@@ -90,8 +94,8 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         }
         for (NumberSet left = shared & ~lineRest & blockRest; left != 0 && !claimed;
              left = ClearLowBit(left)) {
-            claimed =
-                LockedStep(position, meeting, LowNumber(left), false, direct, claimingRating, step);
+            claimed = LockedStep(position, intersection, LowNumber(left), false, direct,
+                                 claimingRating, step);
         }
     }
     return claimed;

@@ -13,12 +13,12 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, S
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
-    for (int i = 0; i < 3 * units.size; ++i) {
-        const int unit = (i + 2 * units.size) % (3 * units.size);
-        const auto& cells = units.unitCells[unit];
+    const Layout& layout = position.layout;
+    for (int i = 0; i < 3 * layout.size; ++i) {
+        const int unit = (i + 2 * layout.size) % (3 * layout.size);
+        const auto& cells = layout.unitCells[unit];
         Sets sets;
-        for (int slot = 0; slot < units.size; ++slot) {
+        for (int slot = 0; slot < layout.size; ++slot) {
             const NumberSet candidates = board.candidates[cells[slot]];
             if (candidates != 0 && CountBits(candidates) <= n) {
                 sets.Add(candidates, slot);
@@ -26,7 +26,7 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, S
         }
         const auto act = [&](std::uint32_t slots, std::uint32_t numbers) {
             Step found{rating, kNames[n], {}, {}, {}, {}};
-            for (int slot = 0; slot < units.size; ++slot) {
+            for (int slot = 0; slot < layout.size; ++slot) {
                 const int cell = cells[slot];
                 if ((slots >> slot & 1U) != 0) {
                     found.cells.push_back(cell);

@@ -4,17 +4,17 @@
 
 #include <array>
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/technique.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
 // The slots of `unit` whose cells still have `number` as a candidate.
-inline SlotSet PlacesIn(const Board& board, const Units& units, int unit, NumberSet number) {
+inline SlotSet PlacesIn(const Board& board, const Layout& layout, int unit, NumberSet number) {
     SlotSet places = 0;
-    const auto& cells = units.unitCells[unit];
-    for (int slot = 0; slot < units.size; ++slot) {
+    const auto& cells = layout.unitCells[unit];
+    for (int slot = 0; slot < layout.size; ++slot) {
         if ((board.candidates[cells[slot]] & number) != 0) {
             places |= SlotSet{1} << slot;
         }
@@ -34,11 +34,11 @@ inline void SingleStep(int rating, const char* technique, int cell, int number, 
 }
 
 // The places of every number in `unit`: places[k] for the number k + 1.
-inline void PlacesOfNumbers(const Board& board, const Units& units, int unit,
+inline void PlacesOfNumbers(const Board& board, const Layout& layout, int unit,
                             std::array<SlotSet, kMaxSize>& places) {
     places.fill(0);
-    const auto& cells = units.unitCells[unit];
-    for (int slot = 0; slot < units.size; ++slot) {
+    const auto& cells = layout.unitCells[unit];
+    for (int slot = 0; slot < layout.size; ++slot) {
         for (NumberSet left = board.candidates[cells[slot]]; left != 0; left = ClearLowBit(left)) {
             places[LowNumber(left) - 1] |= SlotSet{1} << slot;
         }
@@ -49,13 +49,13 @@ inline void PlacesOfNumbers(const Board& board, const Units& units, int unit,
 // for: the techniques of one step share them. Reset before the board changes.
 class PlacesCache {
   public:
-    PlacesCache(const Board& board, const Units& units) : board_(board), units_(units) {}
+    PlacesCache(const Board& board, const Layout& layout) : board_(board), layout_(layout) {}
 
     void Reset() { known_ = 0; }
 
     const std::array<SlotSet, kMaxSize>& Of(int unit) const {
         if ((known_ >> unit & 1U) == 0) {
-            PlacesOfNumbers(board_, units_, unit, places_[unit]);
+            PlacesOfNumbers(board_, layout_, unit, places_[unit]);
             known_ |= std::uint64_t{1} << unit;
         }
         return places_[unit];
@@ -63,7 +63,7 @@ class PlacesCache {
 
   private:
     const Board& board_;
-    const Units& units_;
+    const Layout& layout_;
     mutable std::uint64_t known_ = 0;
     mutable std::array<std::array<SlotSet, kMaxSize>, kMaxUnits> places_;
 };
@@ -72,12 +72,12 @@ class PlacesCache {
 inline SlotSet PlacesOf(const Position& position, int unit, int number) {
     return position.places != nullptr
                ? position.places->Of(unit)[number - 1]
-               : PlacesIn(position.board, position.units, unit, NumberBit(number));
+               : PlacesIn(position.board, position.layout, unit, NumberBit(number));
 }
 
 // Two different cells sharing a row, a column or a block.
-inline bool Sees(const Units& units, int a, int b) {
-    return a != b && (units.unitBits[a] & units.unitBits[b]) != 0;
+inline bool Sees(const Layout& layout, int a, int b) {
+    return a != b && (layout.unitBits[a] & layout.unitBits[b]) != 0;
 }
 
 // The numbers of a set, lowest first, appended to `numbers`.

@@ -5,18 +5,18 @@
 namespace rating::scale {
 namespace {
 
-bool Choose(const Board& board, const Units& units, int unit, int a, int b, NumberSet together,
+bool Choose(const Board& board, const Layout& layout, int unit, int a, int b, NumberSet together,
             int k, int from, PseudoSubset& subset) {
     if (CountBits(together) > k + 1) {
         return false;
     }
-    const auto& cells = units.unitCells[unit];
+    const auto& cells = layout.unitCells[unit];
     if (static_cast<int>(subset.cells.size()) == k) {
         if (CountBits(together) != k + 1) {
             return false;
         }
         subset.eliminations.clear();
-        for (int slot = 0; slot < units.size; ++slot) {
+        for (int slot = 0; slot < layout.size; ++slot) {
             const int cell = cells[slot];
             if (cell == a || cell == b ||
                 std::ranges::find(subset.cells, cell) != subset.cells.end()) {
@@ -29,13 +29,13 @@ bool Choose(const Board& board, const Units& units, int unit, int a, int b, Numb
         }
         return !subset.eliminations.empty();
     }
-    for (int slot = from; slot < units.size; ++slot) {
+    for (int slot = from; slot < layout.size; ++slot) {
         const int cell = cells[slot];
         if (board.value[cell] != 0 || cell == a || cell == b) {
             continue;
         }
         subset.cells.push_back(cell);
-        if (Choose(board, units, unit, a, b, together | board.candidates[cell], k, slot + 1,
+        if (Choose(board, layout, unit, a, b, together | board.candidates[cell], k, slot + 1,
                    subset)) {
             return true;
         }
@@ -46,11 +46,11 @@ bool Choose(const Board& board, const Units& units, int unit, int a, int b, Numb
 
 }  // namespace
 
-bool FindPseudoSubset(const Board& board, const Units& units, int unit, int a, int b,
+bool FindPseudoSubset(const Board& board, const Layout& layout, int unit, int a, int b,
                       NumberSet extras, PseudoSubset& subset) {
     for (int k = 1; k <= 3; ++k) {
         subset.cells.clear();
-        if (Choose(board, units, unit, a, b, extras, k, 0, subset)) {
+        if (Choose(board, layout, unit, a, b, extras, k, 0, subset)) {
             return true;
         }
     }

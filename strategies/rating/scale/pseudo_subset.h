@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/step.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -20,7 +20,7 @@ struct PseudoSubset {
 
 // The first such subset in `unit` with the pseudo-cell of `a` and `b`, smallest k first (1 to
 // 3), that removes a candidate; false when there is none.
-bool FindPseudoSubset(const Board& board, const Units& units, int unit, int a, int b,
+bool FindPseudoSubset(const Board& board, const Layout& layout, int unit, int a, int b,
                       NumberSet extras, PseudoSubset& subset);
 
 }  // namespace rating::scale

@@ -34,17 +34,17 @@ bool FindLowestStep(const Position& position, Step& best, Step& scratch, int upT
 }  // namespace
 
 ScaleRater::ScaleRater(int size, int blockX, int blockY)
-    : units_(LayoutFor(size, blockX, blockY)) {}
+    : layout_(LayoutFor(size, blockX, blockY)) {}
 
-bool ApplyStep(Board& board, const Units& units, const Step& step) {
+bool ApplyStep(Board& board, const Layout& layout, const Step& step) {
     bool changed = false;
     for (const Candidate& removed : step.eliminations) {
-        changed |= Remove(board, units, removed.cell, NumberBit(removed.number));
+        changed |= Remove(board, layout, removed.cell, NumberBit(removed.number));
     }
     for (const Candidate& placed : step.placements) {
         if (board.value[placed.cell] == 0 &&
             (board.candidates[placed.cell] & NumberBit(placed.number)) != 0) {
-            Place(board, units, placed.cell, placed.number);
+            Place(board, layout, placed.cell, placed.number);
             changed = true;
         }
     }
@@ -55,11 +55,11 @@ Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Ste
                          int maxSteps) const {
     rating = ScaleRating{};
     Board board;
-    if (units_ == nullptr || !LoadBoard(board, *units_, puzzle)) {
+    if (layout_ == nullptr || !LoadBoard(board, *layout_, puzzle)) {
         return Outcome::kNone;
     }
     std::array<int, kMaxCells> cells{};
-    std::copy_n(puzzle, units_->cells, cells.begin());
+    std::copy_n(puzzle, layout_->cells, cells.begin());
     // A whole rating counts the solutions only where the techniques that hold on any board
     // stop below the uniqueness techniques: a puzzle they solve alone has one solution. A few
     // steps say nothing of that, so those count first.
@@ -74,7 +74,7 @@ Outcome ScaleRater::Rate(const int* puzzle, ScaleRating& rating, std::vector<Ste
 
 ScaleRating ScaleRater::RateKnownProper(const int* puzzle) const {
     Board board;
-    if (units_ == nullptr || !LoadBoard(board, *units_, puzzle)) {
+    if (layout_ == nullptr || !LoadBoard(board, *layout_, puzzle)) {
         return ScaleRating{kBeyondScale, kBeyondScale, kBeyondScale};
     }
     return RateBoard(board, true, nullptr);
@@ -88,7 +88,7 @@ ScaleRating ScaleRater::RateBoard(Board& board, bool oneSolution, std::vector<St
 
 bool ScaleRater::OneSolution(const int* puzzle, Outcome& outcome) const {
     const long count =
-        search::CountCompletions(puzzle, units_->size, units_->blockX, units_->blockY, 2);
+        search::CountCompletions(puzzle, layout_->size, layout_->blockX, layout_->blockY, 2);
     outcome = count == 0 ? Outcome::kNone : count == 1 ? Outcome::kRated : Outcome::kMultiple;
     return count == 1;
 }
@@ -98,13 +98,13 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
     ScaleRating rating;
     bool stepped = false;
     bool placed = false;
-    PlacesCache places(board, *units_);
+    PlacesCache places(board, *layout_);
     Step step;
     Step scratch;
     for (int taken = 0; board.open > 0 && taken < maxSteps; ++taken) {
         places.Reset();
         // Uncounted, the techniques up to the uniqueness ones tell whether these are needed.
-        bool found = FindLowestStep(Position{board, *units_, oneSolution, &places}, step, scratch,
+        bool found = FindLowestStep(Position{board, *layout_, oneSolution, &places}, step, scratch,
                                     uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
         if (uncounted != nullptr && (!found || step.rating > kLowestUniqueness)) {
             if (!OneSolution(uncounted, outcome)) {
@@ -112,11 +112,11 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
             }
             uncounted = nullptr;
             oneSolution = true;
-            found = FindLowestStep(Position{board, *units_, oneSolution, &places}, step, scratch);
+            found = FindLowestStep(Position{board, *layout_, oneSolution, &places}, step, scratch);
         }
         // Every step removes a candidate or places a number, so the loop ends; a step that
         // changed nothing would be a fault, and rates the board beyond the scale.
-        if (!found || !ApplyStep(board, *units_, step)) {
+        if (!found || !ApplyStep(board, *layout_, step)) {
             rating.er = kBeyondScale;
             break;
         }

@@ -6,11 +6,11 @@
 #include <climits>
 #include <vector>
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/rater.h"
 #include "strategies/rating/scale/scale_rating.h"
 #include "strategies/rating/scale/step.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -20,9 +20,9 @@ class ScaleRater {
     ScaleRater(int size, int blockX, int blockY);
 
     // False when the shape makes no grid.
-    [[nodiscard]] bool Fits() const { return units_ != nullptr; }
+    [[nodiscard]] bool Fits() const { return layout_ != nullptr; }
     // The shape's layout, of a rater that fits.
-    [[nodiscard]] const Units& ShapeUnits() const { return *units_; }
+    [[nodiscard]] const Layout& ShapeLayout() const { return *layout_; }
 
     // Rates the puzzle (cells <= 0 empty) when it has one solution, appending its steps to
     // `steps` when given, at most `maxSteps` of them; else says it has none or several. Keeps
@@ -47,10 +47,10 @@ class ScaleRater {
     // Whether the puzzle has one solution; `outcome` says what it has.
     bool OneSolution(const int* puzzle, Outcome& outcome) const;
 
-    const Units* units_;  // null when the shape makes no grid
+    const Layout* layout_;  // null when the shape makes no grid
 };
 
 // Makes the step's placements and eliminations on the board; false when it changes nothing.
-bool ApplyStep(Board& board, const Units& units, const Step& step);
+bool ApplyStep(Board& board, const Layout& layout, const Step& step);
 
 }  // namespace rating::scale

@@ -3,9 +3,9 @@
 // lowest-rated step that any of them finds.
 #pragma once
 
+#include "strategies/layout.h"
 #include "strategies/rating/board.h"
 #include "strategies/rating/scale/step.h"
-#include "strategies/rating/units.h"
 
 namespace rating::scale {
 
@@ -15,7 +15,7 @@ class PlacesCache;  // places.h
 // bivalue universal grave) may find a step only when `oneSolution` holds.
 struct Position {
     const Board& board;
-    const Units& units;
+    const Layout& layout;
     bool oneSolution = false;
     // When given, where each number can go in each unit, worked out once a step for all the
     // techniques that ask (PlacesOf in places.h).

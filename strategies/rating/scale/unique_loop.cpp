@@ -22,7 +22,7 @@ class LoopWalk {
     LoopWalk(const Position& position, DeadlyPatternSteps& steps, DeadlyPattern& pattern,
              long& budget)
         : board_(position.board),
-          units_(position.units),
+          layout_(position.layout),
           steps_(steps),
           pattern_(pattern),
           budget_(budget) {}
@@ -38,7 +38,7 @@ class LoopWalk {
 
   private:
     void Enter(int cell, int by) {
-        for (const int unit : units_.cellUnits[cell]) {
+        for (const int unit : layout_.cellUnits[cell]) {
             held_[unit] += by;
         }
         if (board_.candidates[cell] != pattern_.pair) {
@@ -71,10 +71,10 @@ class LoopWalk {
         if (length < 6 || length % 2 != 0) {
             return false;
         }
-        for (const int unit : units_.cellUnits[last]) {
+        for (const int unit : layout_.cellUnits[last]) {
             if (unit != lastUnit && unit != firstUnit_ &&
-                (units_.unitBits[start] >> unit & 1U) != 0) {
-                for (int u = 0; u < 3 * units_.size; ++u) {
+                (layout_.unitBits[start] >> unit & 1U) != 0) {
+                for (int u = 0; u < 3 * layout_.size; ++u) {
                     if (held_[u] != 0 && held_[u] != 2) {
                         return false;
                     }
@@ -97,12 +97,12 @@ class LoopWalk {
             return false;
         }
         const int start = pattern_.cells.front();
-        for (const int unit : units_.cellUnits[cell]) {
+        for (const int unit : layout_.cellUnits[cell]) {
             if (unit == lastUnit || held_[unit] >= 2) {
                 continue;
             }
-            for (int slot = 0; slot < units_.size; ++slot) {
-                const int next = units_.unitCells[unit][slot];
+            for (int slot = 0; slot < layout_.size; ++slot) {
+                const int next = layout_.unitCells[unit][slot];
                 // The walk starts at the loop's first cell holding the pair alone.
                 const bool alone = board_.candidates[next] == pattern_.pair;
                 if ((alone && next <= start) ||
@@ -132,12 +132,12 @@ class LoopWalk {
 
     // No unit of the cell holds two loop cells already.
     [[nodiscard]] bool Fits(int cell) const {
-        return std::ranges::all_of(units_.cellUnits[cell],
+        return std::ranges::all_of(layout_.cellUnits[cell],
                                    [&](int unit) { return held_[unit] < 2; });
     }
 
     const Board& board_;
-    const Units& units_;
+    const Layout& layout_;
     DeadlyPatternSteps& steps_;
     DeadlyPattern& pattern_;
     std::array<int, kMaxUnits> held_{};
@@ -154,15 +154,15 @@ bool FindUniqueLoop(const Position& position, int ceiling, Step& step) {
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     DeadlyPatternSteps steps(position, ceiling, step);
     DeadlyPattern loop{{}, 0, 46, "Unique Loop"};
     long budget = kWalkBudget;
-    for (NumberSet a = units.all; CountBits(a) >= 2 && budget >= 0; a = ClearLowBit(a)) {
+    for (NumberSet a = layout.all; CountBits(a) >= 2 && budget >= 0; a = ClearLowBit(a)) {
         for (NumberSet b = ClearLowBit(a); b != 0 && budget >= 0; b = ClearLowBit(b)) {
             loop.pair = LowBit(a) | LowBit(b);
             LoopWalk walk(position, steps, loop, budget);
-            for (int cell = 0; cell < units.cells && budget >= 0; ++cell) {
+            for (int cell = 0; cell < layout.cells && budget >= 0; ++cell) {
                 if (board.candidates[cell] == loop.pair && walk.From(cell)) {
                     return true;
                 }

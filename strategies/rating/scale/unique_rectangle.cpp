@@ -9,22 +9,22 @@ bool FindUniqueRectangle(const Position& position, int ceiling, Step& step) {
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
-    const int size = units.size;
+    const Layout& layout = position.layout;
+    const int size = layout.size;
     DeadlyPatternSteps steps(position, ceiling, step);
     DeadlyPattern rectangle{{0, 0, 0, 0}, 0, 45, "Unique Rectangle"};
     for (int r1 = 0; r1 < size; ++r1) {
         for (int r2 = r1 + 1; r2 < size; ++r2) {
-            const bool sameBand = r1 / units.blockY == r2 / units.blockY;
+            const bool sameBand = r1 / layout.blockY == r2 / layout.blockY;
             for (int c1 = 0; c1 < size; ++c1) {
                 for (int c2 = c1 + 1; c2 < size; ++c2) {
-                    if (sameBand == (c1 / units.blockX == c2 / units.blockX)) {
+                    if (sameBand == (c1 / layout.blockX == c2 / layout.blockX)) {
                         continue;  // one block or four
                     }
                     // Around the rectangle: r1c1, r1c2, r2c2, r2c1.
                     rectangle.cells = {r1 * size + c1, r1 * size + c2, r2 * size + c2,
                                        r2 * size + c1};
-                    NumberSet common = units.all;
+                    NumberSet common = layout.all;
                     for (const int cell : rectangle.cells) {
                         common &= board.candidates[cell];
                     }

@@ -12,14 +12,14 @@ bool FindWing(const Position& position, bool xyz, int rating, int ceiling, Step&
         return false;
     }
     const Board& board = position.board;
-    const Units& units = position.units;
-    for (int pivot = 0; pivot < units.cells; ++pivot) {
+    const Layout& layout = position.layout;
+    for (int pivot = 0; pivot < layout.cells; ++pivot) {
         const NumberSet pivotSet = board.candidates[pivot];
         if (CountBits(pivotSet) != (xyz ? 3 : 2)) {
             continue;
         }
-        const auto& peers = units.peers[pivot];
-        const int count = units.peerCount[pivot];
+        const auto& peers = layout.peers[pivot];
+        const int count = layout.peerCount[pivot];
         for (int i = 0; i < count; ++i) {
             const int first = peers[i];
             const NumberSet a = board.candidates[first];
@@ -43,10 +43,10 @@ bool FindWing(const Position& position, bool xyz, int rating, int ceiling, Step&
                            {LowNumber(z)},
                            {},
                            {}};
-                for (int cell = 0; cell < units.cells; ++cell) {
+                for (int cell = 0; cell < layout.cells; ++cell) {
                     if ((board.candidates[cell] & z) != 0 && cell != pivot &&
-                        Sees(units, cell, first) && Sees(units, cell, second) &&
-                        (!xyz || Sees(units, cell, pivot))) {
+                        Sees(layout, cell, first) && Sees(layout, cell, second) &&
+                        (!xyz || Sees(layout, cell, pivot))) {
                         found.eliminations.push_back({cell, LowNumber(z)});
                     }
                 }

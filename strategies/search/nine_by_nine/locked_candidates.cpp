@@ -26,7 +26,7 @@ constexpr std::array<std::uint8_t, 512> kBlocksOfRow = [] {
 // to one block has ruled out that block's other lines, and every block confined to one line
 // that line's other blocks, repeated until neither rules anything out. The two rules swap when
 // lines and blocks swap, so the same table serves with bit 3 * j + i.
-constexpr std::array<std::uint16_t, 512> kMeetingsKept = [] {
+constexpr std::array<std::uint16_t, 512> kIntersectionsKept = [] {
     std::array<std::uint16_t, 512> kept{};
     for (unsigned start = 0; start < 512; ++start) {
         unsigned meets = start;
@@ -56,7 +56,7 @@ constexpr std::array<BandCells, 512> kBandKept = [] {
     std::array<BandCells, 512> kept{};
     for (unsigned start = 0; start < 512; ++start) {
         for (int bit = 0; bit < 9; ++bit) {
-            if (((kMeetingsKept[start] >> bit) & 1) != 0) {
+            if (((kIntersectionsKept[start] >> bit) & 1) != 0) {
                 kept[start] |= BandCells{7} << (9 * (bit / 3) + 3 * (bit % 3));
             }
         }
@@ -88,7 +88,7 @@ CellSet LockedOut(CellSet places) {
     for (int s = 0; s < 3; ++s) {
         const unsigned meets = ((any[0] >> (3 * s)) & 7) | ((any[1] >> (3 * s)) & 7) << 3 |
                                ((any[2] >> (3 * s)) & 7) << 6;
-        const unsigned kept = kMeetingsKept[meets];
+        const unsigned kept = kIntersectionsKept[meets];
         for (int b = 0; b < 3; ++b) {
             columns[b] |= ((kept >> (3 * b)) & 7) << (3 * s);
         }

@@ -13,11 +13,11 @@ class Patterns {
   public:
     Patterns(const Position& position, const std::vector<NumberSet>& left,
              std::vector<RuleStep>& steps)
-        : board_(position.board), units_(position.units), left_(left), steps_(steps) {
-        for (int cell = 0; cell < units_.cells; ++cell) {
+        : board_(position.board), layout_(position.layout), left_(left), steps_(steps) {
+        for (int cell = 0; cell < layout_.cells; ++cell) {
             const NumberSet gone = board_.candidates[cell] & ~left_[cell];
             if (gone != 0) {
-                for (const int unit : units_.cellUnits[cell]) {
+                for (const int unit : layout_.cellUnits[cell]) {
                     lost_[unit] |= gone;
                 }
             }
@@ -32,8 +32,8 @@ class Patterns {
     // The number's places in the unit on the working board, as slots.
     [[nodiscard]] SlotSet Places(int unit, int number) const {
         SlotSet places = 0;
-        for (int slot = 0; slot < units_.size; ++slot) {
-            if ((left_[units_.unitCells[unit][slot]] & NumberBit(number)) != 0) {
+        for (int slot = 0; slot < layout_.size; ++slot) {
+            if ((left_[layout_.unitCells[unit][slot]] & NumberBit(number)) != 0) {
                 places |= SlotSet{1} << slot;
             }
         }
@@ -57,7 +57,7 @@ class Patterns {
     }
 
     const Board& board_;
-    const Units& units_;
+    const Layout& layout_;
     const std::vector<NumberSet>& left_;
     std::vector<RuleStep>& steps_;
     // The numbers each unit lost to the assumptions. The board itself is where these techniques
@@ -71,12 +71,12 @@ class Patterns {
 void Patterns::Locking() {
     std::vector<int> parents;
     for (const bool fromBlock : {true, false}) {
-        for (int unit = 0; unit < 3 * units_.size; ++unit) {
-            const bool block = unit >= 2 * units_.size;
+        for (int unit = 0; unit < 3 * layout_.size; ++unit) {
+            const bool block = unit >= 2 * layout_.size;
             if (block != fromBlock) {
                 continue;
             }
-            for (int number = 1; number <= units_.size; ++number) {
+            for (int number = 1; number <= layout_.size; ++number) {
                 if ((lost_[unit] & NumberBit(number)) == 0) {
                     continue;
                 }
@@ -87,20 +87,20 @@ void Patterns::Locking() {
                 // The units every place shares, besides this one.
                 std::uint64_t shared = ~(std::uint64_t{1} << unit);
                 for (SlotSet p = places; p != 0; p = ClearLowBit(p)) {
-                    shared &= units_.unitBits[units_.unitCells[unit][std::countr_zero(p)]];
+                    shared &= layout_.unitBits[layout_.unitCells[unit][std::countr_zero(p)]];
                 }
-                shared &= units_.allUnits;
+                shared &= layout_.allUnits;
                 if (shared == 0) {
                     continue;
                 }
                 const int other = std::countr_zero(shared);
                 parents.clear();
-                for (int slot = 0; slot < units_.size; ++slot) {
-                    Gone(units_.unitCells[unit][slot], NumberBit(number), parents);
+                for (int slot = 0; slot < layout_.size; ++slot) {
+                    Gone(layout_.unitCells[unit][slot], NumberBit(number), parents);
                 }
-                for (int slot = 0; slot < units_.size; ++slot) {
-                    const int cell = units_.unitCells[other][slot];
-                    if ((units_.unitBits[cell] >> unit & 1U) == 0) {
+                for (int slot = 0; slot < layout_.size; ++slot) {
+                    const int cell = layout_.unitCells[other][slot];
+                    if ((layout_.unitBits[cell] >> unit & 1U) == 0) {
                         Take(cell, number, parents);
                     }
                 }
@@ -113,16 +113,16 @@ void Patterns::Locking() {
 void Patterns::Subsets(int n, bool hidden) {
     std::vector<int> parents;
     {
-        for (int unit = 0; unit < 3 * units_.size; ++unit) {
+        for (int unit = 0; unit < 3 * layout_.size; ++unit) {
             if (lost_[unit] == 0) {
                 continue;
             }
-            const auto& cells = units_.unitCells[unit];
+            const auto& cells = layout_.unitCells[unit];
             // The sets to choose n of: each number's places (hidden) or each cell's numbers.
             std::array<std::uint32_t, kMaxSize> sets{};
             std::array<int, kMaxSize> ids{};
             int count = 0;
-            for (int k = 0; k < units_.size; ++k) {
+            for (int k = 0; k < layout_.size; ++k) {
                 const std::uint32_t set = hidden ? Places(unit, k + 1) : left_[cells[k]];
                 if (CountBits(set) >= 2 && CountBits(set) <= n) {
                     sets[count] = set;
@@ -144,7 +144,7 @@ void Patterns::Subsets(int n, bool hidden) {
                     }
                     if (CountBits(together) == n) {
                         parents.clear();
-                        for (int slot = 0; slot < units_.size; ++slot) {
+                        for (int slot = 0; slot < layout_.size; ++slot) {
                             const bool in =
                                 hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
                             if (hidden && !in) {
@@ -153,7 +153,7 @@ void Patterns::Subsets(int n, bool hidden) {
                                 Gone(cells[slot], ~NumberSet{0}, parents);
                             }
                         }
-                        for (int slot = 0; slot < units_.size; ++slot) {
+                        for (int slot = 0; slot < layout_.size; ++slot) {
                             const bool in =
                                 hidden ? (together >> slot & 1U) != 0 : (chosen >> slot & 1U) != 0;
                             const NumberSet take = hidden
@@ -187,7 +187,7 @@ void Patterns::Subsets(int n, bool hidden) {
 // lines take it from the rest of those.
 void Patterns::Fish(int n) {
     std::vector<int> parents;
-    const int size = units_.size;
+    const int size = layout_.size;
     for (int number = 1; number <= size; ++number) {
         for (const int base : {0, size}) {
             const int cover = size - base;
@@ -219,12 +219,12 @@ void Patterns::Fish(int n) {
                         parents.clear();
                         for (SlotSet c = chosen; c != 0; c = ClearLowBit(c)) {
                             for (int slot = 0; slot < size; ++slot) {
-                                Gone(units_.unitCells[base + std::countr_zero(c)][slot],
+                                Gone(layout_.unitCells[base + std::countr_zero(c)][slot],
                                      NumberBit(number), parents);
                             }
                         }
                         for (SlotSet c = together; c != 0; c = ClearLowBit(c)) {
-                            const auto& cells = units_.unitCells[cover + std::countr_zero(c)];
+                            const auto& cells = layout_.unitCells[cover + std::countr_zero(c)];
                             for (int slot = 0; slot < size; ++slot) {
                                 if ((chosen >> slot & 1U) == 0) {
                                     Take(cells[slot], number, parents);

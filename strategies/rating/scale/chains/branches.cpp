@@ -18,18 +18,18 @@ class Reach {
   public:
     Reach(const Position& position, Rules rules, long* budget)
         : implications_(position, rules),
-          words_((position.units.cells * kMaxSize * 2 + 63) / 64),
-          index_(static_cast<std::size_t>(position.units.cells) * kMaxSize, -1) {
+          words_((position.layout.cells * kMaxSize * 2 + 63) / 64),
+          index_(static_cast<std::size_t>(position.layout.cells) * kMaxSize, -1) {
         implications_.Limit(budget);
-        const Units& units = position.units;
+        const Layout& layout = position.layout;
         int count = 0;
-        for (int cell = 0; cell < units.cells; ++cell) {
+        for (int cell = 0; cell < layout.cells; ++cell) {
             count += CountBits(position.board.candidates[cell]);
         }
         sets_.assign(static_cast<std::size_t>(count) * words_, 0);
         clashed_.assign(count, 0);
         int next = 0;
-        for (int cell = 0; cell < units.cells; ++cell) {
+        for (int cell = 0; cell < layout.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
                 const int start = NodeOf(cell, LowNumber(left), true);
@@ -131,7 +131,7 @@ void Consider(const Position& position, Reach& reach, const Branching& branching
 void FindBranches(const Position& position, const Branching& branching, Best& best,
                   const Each& each) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     const int lowest = branching.base + LengthTenths(2 * branching.fewestCells);
     if (!best.Beats(lowest, 0)) {
         return;
@@ -139,7 +139,7 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
     Reach reach(position, branching.rules, branching.budget);
     // Cell by cell, as the steps would be found one candidate at a time: each candidate, then
     // the units where it is its number's first place, then the cell.
-    for (int cell = 0; cell < units.cells; ++cell) {
+    for (int cell = 0; cell < layout.cells; ++cell) {
         for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
             const int number = LowNumber(left);
             if (each) {
@@ -147,10 +147,10 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
                 each(cell, number, reach.Set(start), reach.Clashed(start));
             }
             for (const int which : kUnitOrder) {
-                const int unit = units.cellUnits[cell][which];
+                const int unit = layout.cellUnits[cell][which];
                 Group group;
-                for (int slot = 0; slot < units.size; ++slot) {
-                    const int place = units.unitCells[unit][slot];
+                for (int slot = 0; slot < layout.size; ++slot) {
+                    const int place = layout.unitCells[unit][slot];
                     if ((board.candidates[place] & NumberBit(number)) != 0) {
                         group.starts[group.count++] = NodeOf(place, number, true);
                     }

@@ -46,7 +46,7 @@ void Add(std::vector<Candidate>& eliminations, Candidate candidate) {
 // column, then a block, the first that does).
 std::vector<Candidate> Eliminations(const Position& position, const std::vector<int>& loop) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     std::vector<Candidate> eliminations;
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const int a = loop[i];
@@ -55,13 +55,13 @@ std::vector<Candidate> Eliminations(const Position& position, const std::vector<
             continue;
         }
         const int number = NumberOf(a);
-        const std::uint64_t shared = units.unitBits[CellOf(a)] & units.unitBits[CellOf(b)];
-        for (const int unit : units.cellUnits[CellOf(a)]) {
+        const std::uint64_t shared = layout.unitBits[CellOf(a)] & layout.unitBits[CellOf(b)];
+        for (const int unit : layout.cellUnits[CellOf(a)]) {
             if ((shared >> unit & 1U) == 0) {
                 continue;
             }
-            for (int slot = 0; slot < units.size; ++slot) {
-                const int cell = units.unitCells[unit][slot];
+            for (int slot = 0; slot < layout.size; ++slot) {
+                const int cell = layout.unitCells[unit][slot];
                 if ((board.candidates[cell] & NumberBit(number)) != 0 &&
                     !InLoop(loop, cell, number)) {
                     Add(eliminations, {cell, number});
@@ -168,7 +168,7 @@ bool FindCycle(const Position& position, int ceiling, Step& step) {
         const auto worth = [&](int length) {
             return best.Beats(kind.base + LengthTenths(length), length);
         };
-        for (int cell = 0; cell < position.units.cells; ++cell) {
+        for (int cell = 0; cell < position.layout.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
                 search.Run(

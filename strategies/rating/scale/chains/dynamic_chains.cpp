@@ -102,7 +102,7 @@ bool FindDynamic(const Position& position, Rules rules, int base, int ceiling, S
     if (base >= ceiling) {
         return false;
     }
-    long budget = PlusBudget(position.units.cells);
+    long budget = PlusBudget(position.layout.cells);
     long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
     Binary binary(position, rules, base, limit);

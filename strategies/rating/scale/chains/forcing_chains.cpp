@@ -34,7 +34,7 @@ bool FindForcingChain(const Position& position, int ceiling, Step& step) {
             break;
         }
         Implications implications(position, kind.rules);
-        for (int cell = 0; cell < position.units.cells; ++cell) {
+        for (int cell = 0; cell < position.layout.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
                 const int number = LowNumber(left);

@@ -16,12 +16,12 @@ Implications::Implications(const Position& position, Rules rules)
       seen_(NodesOf(position), 0) {}
 
 std::vector<std::uint8_t> PlacesOf(const Position& position) {
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     std::vector<std::uint8_t> places(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0);
-    for (int unit = 0; unit < 3 * units.size; ++unit) {
-        for (int slot = 0; slot < units.size; ++slot) {
-            for (NumberSet left = position.board.candidates[units.unitCells[unit][slot]]; left != 0;
-                 left = ClearLowBit(left)) {
+    for (int unit = 0; unit < 3 * layout.size; ++unit) {
+        for (int slot = 0; slot < layout.size; ++slot) {
+            for (NumberSet left = position.board.candidates[layout.unitCells[unit][slot]];
+                 left != 0; left = ClearLowBit(left)) {
                 ++places[unit * kMaxSize + LowNumber(left) - 1];
             }
         }
@@ -38,7 +38,7 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     found_.clear();
     queueOn_.clear();
     queueOff_.clear();
-    std::copy_n(position_.board.candidates.begin(), position_.units.cells, left_.begin());
+    std::copy_n(position_.board.candidates.begin(), position_.layout.cells, left_.begin());
     if (rules_.dynamic) {
         leftPlaces_ = boardPlaces_;
     }
@@ -55,7 +55,7 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
             // A pass of the techniques below chains looks at every unit: it costs as much as
             // finding a node for each cell.
             if (budget_ != nullptr) {
-                *budget_ -= position_.units.cells;
+                *budget_ -= position_.layout.cells;
             }
             ApplyBoardRules(position_, left_, ruleSteps_);
             for (const RuleStep& taken : ruleSteps_) {
@@ -101,7 +101,7 @@ void Implications::Weak(int node) {
 
 void Implications::Strong(int node) {
     const Board& board = position_.board;
-    const Units& units = position_.units;
+    const Layout& layout = position_.layout;
     const int cell = CellOf(node);
     const int number = NumberOf(node);
     const NumberSet bit = NumberBit(number);
@@ -114,7 +114,7 @@ void Implications::Strong(int node) {
     // The board the assumptions leave loses a candidate as its off node is taken up, not as
     // it is found.
     left_[cell] &= ~bit;
-    for (const int unit : units.cellUnits[cell]) {
+    for (const int unit : layout.cellUnits[cell]) {
         --leftPlaces_[unit * kMaxSize + number - 1];
     }
     std::array<int, kMaxSize> parents{};
@@ -132,7 +132,7 @@ void Implications::Strong(int node) {
         return;
     }
     for (const int which : kUnitOrder) {
-        const int unit = units.cellUnits[cell][which];
+        const int unit = layout.cellUnits[cell][which];
         if (leftPlaces_[unit * kMaxSize + number - 1] != 1) {
             continue;
         }
@@ -140,8 +140,8 @@ void Implications::Strong(int node) {
         int last = -1;
         int count = 0;
         parents[count++] = node;
-        for (int slot = 0; slot < units.size; ++slot) {
-            const int place = units.unitCells[unit][slot];
+        for (int slot = 0; slot < layout.size; ++slot) {
+            const int place = layout.unitCells[unit][slot];
             if (place == cell || (board.candidates[place] & bit) == 0) {
                 continue;
             }

@@ -19,7 +19,7 @@ inline constexpr int kMaxNodes = kMaxCells * kMaxSize * 2;
 
 // The nodes of the position's shape: every node number is below this.
 inline int NodesOf(const Position& position) {
-    return position.units.cells * kMaxSize * 2;
+    return position.layout.cells * kMaxSize * 2;
 }
 
 inline int NodeOf(int cell, int number, bool on) {
@@ -47,7 +47,7 @@ inline constexpr std::array<int, 3> kUnitOrder = {2, 0, 1};
 template <class Visit>
 void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     const int cell = CellOf(on);
     const int number = NumberOf(on);
     const NumberSet bit = NumberBit(number);
@@ -58,8 +58,8 @@ void ForEachWeak(const Position& position, int on, bool inCell, Visit visit) {
         }
     }
     for (const int which : kUnitOrder) {
-        const auto& cells = units.unitCells[units.cellUnits[cell][which]];
-        for (int slot = 0; slot < units.size; ++slot) {
+        const auto& cells = layout.unitCells[layout.cellUnits[cell][which]];
+        for (int slot = 0; slot < layout.size; ++slot) {
             if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
                 visit(NodeOf(cells[slot], number, false));
             }
@@ -77,7 +77,7 @@ template <class Visit>
 void ForEachStrong(const Position& position, const std::vector<std::uint8_t>& places, int off,
                    bool inCell, bool inUnits, Visit visit) {
     const Board& board = position.board;
-    const Units& units = position.units;
+    const Layout& layout = position.layout;
     const int cell = CellOf(off);
     const int number = NumberOf(off);
     const NumberSet bit = NumberBit(number);
@@ -88,12 +88,12 @@ void ForEachStrong(const Position& position, const std::vector<std::uint8_t>& pl
         return;
     }
     for (const int which : kUnitOrder) {
-        const int unit = units.cellUnits[cell][which];
+        const int unit = layout.cellUnits[cell][which];
         if (places[unit * kMaxSize + number - 1] != 2) {
             continue;
         }
-        const auto& cells = units.unitCells[unit];
-        for (int slot = 0; slot < units.size; ++slot) {
+        const auto& cells = layout.unitCells[unit];
+        for (int slot = 0; slot < layout.size; ++slot) {
             if (cells[slot] != cell && (board.candidates[cells[slot]] & bit) != 0) {
                 visit(NodeOf(cells[slot], number, true));
             }

@@ -14,10 +14,10 @@ bool FindNishioChain(const Position& position, int ceiling, Step& step) {
         return false;
     }
     Best best(step, ceiling);
-    for (int number = 1; number <= position.units.size; ++number) {
+    for (int number = 1; number <= position.layout.size; ++number) {
         Implications implications(position,
                                   {.x = true, .y = false, .dynamic = true, .number = number});
-        for (int cell = 0; cell < position.units.cells; ++cell) {
+        for (int cell = 0; cell < position.layout.cells; ++cell) {
             if ((position.board.candidates[cell] & NumberBit(number)) == 0) {
                 continue;
             }
