@@ -334,6 +334,59 @@ int HintStatus(const sudoku_shape* shape, const Grid& grid,
     return status;
 }
 
+// Line 1 of 16x16-forum-c16test4-noG (../shared/puzzles): rated beyond the scale.
+const std::string kBeyond =
+    "0A7290BC00000301600B30000D00A020000000050300C800109000860040000000000000B00920"
+    "08D00000E0000200000000030050000B700403000D000710009B1000A20000000740600000100"
+    "000005000000000F800340027090104000065000C0000002A000600006500C70000A000000423"
+    "0100859000000800000640B2";
+
+// The hint on the board where the explanation of a 16 x 16 puzzle beyond the scale stops: its
+// placements made, and its eliminations taken from what the numbers leave each empty cell, as a
+// player would have pencilled them. Counting the ways to fill those marks runs past its budget.
+int HintWhereTheExplanationStops(const std::string& line) {
+    constexpr int kSize = 16;
+    constexpr int kBlock = 4;
+    const ShapePtr sixteen = Shape(kSize, kBlock, kBlock);
+    Grid grid = Read(sixteen.get(), line);
+    sudoku_explanation* made = nullptr;
+    sudoku_scale scale{};
+    EXPECT_EQ(sudoku_explain(sixteen.get(), grid.data(), &scale, &made), SUDOKU_OK);
+    const ExplanationPtr explanation(made, &sudoku_explanation_free);
+    EXPECT_EQ(scale.er, SUDOKU_BEYOND_SCALE);
+    std::array<std::uint32_t, 256> eliminated{};
+    std::size_t count = 0;
+    EXPECT_EQ(sudoku_explanation_count(explanation.get(), &count), SUDOKU_OK);
+    for (std::size_t index = 0; index < count; ++index) {
+        sudoku_step step{};
+        EXPECT_EQ(sudoku_explanation_step(explanation.get(), index, &step), SUDOKU_OK);
+        for (std::size_t i = 0; i < step.placement_count; ++i) {
+            grid.at(step.placements[i].cell) = step.placements[i].number;
+        }
+        for (std::size_t i = 0; i < step.elimination_count; ++i) {
+            eliminated.at(step.eliminations[i].cell) |= 1U << (step.eliminations[i].number - 1);
+        }
+    }
+    std::array<std::uint32_t, 256> pencilled{};
+    for (int cell = 0; cell < kSize * kSize; ++cell) {
+        const int row = cell / kSize;
+        const int column = cell % kSize;
+        std::uint32_t seen = 0;
+        for (int other = 0; other < kSize * kSize; ++other) {
+            const int otherRow = other / kSize;
+            const int otherColumn = other % kSize;
+            const bool peer =
+                otherRow == row || otherColumn == column ||
+                (otherRow / kBlock == row / kBlock && otherColumn / kBlock == column / kBlock);
+            if (peer && grid.at(other) != 0) {
+                seen |= 1U << (grid.at(other) - 1);
+            }
+        }
+        pencilled.at(cell) = ((1U << kSize) - 1) & ~seen & ~eliminated.at(cell);
+    }
+    return HintStatus(sixteen.get(), grid, pencilled.data());
+}
+
 // The hint of the easy puzzle: one step.
 ExplanationPtr EasyHint(const sudoku_shape* nine) {
     sudoku_explanation* made = nullptr;
@@ -485,14 +538,10 @@ TEST(Api, BadArgumentsGiveTheirStatusAndMessage) {
         {"hint of several solutions",
          [](const sudoku_shape* nine) { return HintStatus(nine, kEmpty); }, SUDOKU_ERROR_MULTIPLE,
          "several solutions fit the grid"},
-        {"hint where no technique finds a step",
-         [](const sudoku_shape* nine) {
-             // Of 9x9-forum-hardest-1905-11plus (../shared/puzzles): rated beyond the scale.
-             return HintStatus(nine, Read(nine,
-                                          "980700600750040000003008070500007030009400000000"
-                                          "020100300000001090005080005200006"));
-         },
-         SUDOKU_ERROR_NO_STEP, "no technique of the scale finds the next step"},
+        {"pencil marks too open to count",
+         [](const sudoku_shape*) { return HintWhereTheExplanationStops(kBeyond); },
+         SUDOKU_ERROR_TOO_OPEN,
+         "too many ways to fill these pencil marks to tell whether one is the only one"},
         {"pencil marks without a candidate",
          [](const sudoku_shape* nine) {
              std::array<std::uint32_t, 256> marks = OwnMarks(kEasy, 9);
