@@ -70,7 +70,10 @@ for fixture in "$source/examples/collection.lines" "$puzzles/9x9-serg-benchmark-
   file=${fixture%:*}
   block=
   [ "$file" = "$fixture" ] || block=${fixture##*:}
-  head -n 40 "$file" >"$work/input"
+  lines=40
+  # The hardest puzzles take seconds each on the scale, where nested chains rate them.
+  case $file in *forum-hardest*) lines=2 ;; esac
+  head -n $lines "$file" >"$work/input"
   for mode in solve check rate rate-se explain; do
     case $mode in
     solve) option= ;;  # solving is sudoku-batch's default

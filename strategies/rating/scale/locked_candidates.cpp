@@ -36,7 +36,7 @@ int Holding(const Board& board, const std::array<std::uint8_t, kMaxSize>& cells,
     return held;
 }
 
-// The step of `number` locked at the meeting, pointing or claiming, in direct form when
+// The step of `number` locked at the intersection, pointing or claiming, in direct form when
 // `direct`; false when that form has no placement.
 bool LockedStep(const Position& position, const Intersection& intersection, int number,
                 bool pointing, bool direct, int rating, Step& step) {
@@ -67,17 +67,17 @@ bool LockedStep(const Position& position, const Intersection& intersection, int 
     return true;
 }
 
-// The candidates of the cells of each meeting, and of the rest of its block and of its line.
-// A block's cells are its meetings with the lines of one kind, a line's its meetings with the
-// blocks, so each meeting's cells are read once and each rest comes of what its group holds
-// once and what it holds twice or more.
-struct MeetingCandidates {
+// The candidates of the cells of each intersection, and of the rest of its block and of its line.
+// A block's cells are its intersections with the lines of one kind, a line's its intersections with
+// the blocks, so each intersection's cells are read once and each rest comes of what its group
+// holds once and what it holds twice or more.
+struct IntersectionCandidates {
     std::array<NumberSet, kMaxIntersections> shared;
     std::array<NumberSet, kMaxIntersections> blockRest;
     std::array<NumberSet, kMaxIntersections> lineRest;
 
-    MeetingCandidates(const Board& board, const Layout& layout) {
-        // Group g of a meeting: 2 block + (0 with a row, 1 with a column) for its block, then
+    IntersectionCandidates(const Board& board, const Layout& layout) {
+        // Group g of a intersection: 2 block + (0 with a row, 1 with a column) for its block, then
         // 2 size + line for its line (lines are units 0 .. 2 size - 1).
         std::array<NumberSet, std::size_t{4} * kMaxSize> once{};
         std::array<NumberSet, std::size_t{4} * kMaxSize> twice{};
@@ -101,8 +101,8 @@ struct MeetingCandidates {
     }
 };
 
-// Pointing (a number whose places in a block lie in the meeting) before claiming (one whose
-// places in a line do), each at the first meeting and number where it exists.
+// Pointing (a number whose places in a block lie in the intersection) before claiming (one whose
+// places in a line do), each at the first intersection and number where it exists.
 bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, Step& step) {
     const Board& board = position.board;
     const Layout& layout = position.layout;
@@ -112,7 +112,7 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         return false;
     }
     bool claimed = false;
-    const MeetingCandidates candidates(board, layout);
+    const IntersectionCandidates candidates(board, layout);
     for (int m = 0; m < layout.intersectionCount; ++m) {
         const Intersection& intersection = layout.intersections[m];
         const NumberSet shared = candidates.shared[m];

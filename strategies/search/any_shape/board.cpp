@@ -148,8 +148,8 @@ struct Propagation {
             const int lineBase = x.line * size;
             const std::uint16_t* inBlock = &board.places[blockBase];
             const std::uint16_t* inLine = &board.places[lineBase];
-            // Numbers confined to the meeting in one unit but not in the other: missing from the
-            // candidates of the rest of exactly one of them. A placed cell keeps its number as
+            // Numbers confined to the intersection in one unit but not in the other: missing from
+            // the candidates of the rest of exactly one of them. A placed cell keeps its number as
             // its candidate, so a number is missing there exactly when it has no place there.
             NumberSet blockNumbers = 0;
             for (int n = 0; n < x.blockRestCount; ++n) {

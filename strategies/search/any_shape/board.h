@@ -48,7 +48,7 @@ bool LoadBoard(Board& board, const Layout& layout, const int* puzzle);
 bool Restrict(Board& board, const Layout& layout, int cell, NumberSet keep);
 
 // Where a number's places in a block all lie in one row or column, no other cell of that line
-// can hold it, and the other way round: one sweep over every block's meeting with a row or a
+// can hold it, and the other way round: one sweep over every block's intersection with a row or a
 // column removes those numbers and propagates. Like Restrict, it keeps the completions, and
 // false means there is none.
 bool ApplyLockedCandidates(Board& board, const Layout& layout);

@@ -21,8 +21,8 @@ constexpr std::array<std::uint8_t, 512> kBlocksOfRow = [] {
     return blocks;
 }();
 
-// Of the nine meetings of three lines with three blocks that they cross (bit 3 * i + j for line
-// i and block j, set where the number has a place there), those left once every line confined
+// Of the nine intersections of three lines with three blocks that they cross (bit 3 * i + j for
+// line i and block j, set where the number has a place there), those left once every line confined
 // to one block has ruled out that block's other lines, and every block confined to one line
 // that line's other blocks, repeated until neither rules anything out. The two rules swap when
 // lines and blocks swap, so the same table serves with bit 3 * j + i.
@@ -64,7 +64,7 @@ constexpr std::array<BandCells, 512> kBandKept = [] {
     return kept;
 }();
 
-// The band's places left after the meetings of its rows with its blocks.
+// The band's places left after the intersections of its rows with its blocks.
 BandCells KeptInBand(BandCells band) {
     const unsigned meets = kBlocksOfRow[band & kRowCells] |
                            kBlocksOfRow[(band >> 9) & kRowCells] << 3 |
@@ -78,8 +78,8 @@ CellSet LockedOut(CellSet places) {
     std::array<BandCells, 3> bands = {KeptInBand(static_cast<BandCells>(places.low)),
                                       KeptInBand(static_cast<BandCells>(places.low >> 32)),
                                       KeptInBand(static_cast<BandCells>(places.high))};
-    // Per stack of three columns, the meetings of its columns with its blocks: bit 3 * b + c for
-    // the band b and the stack's column c.
+    // Per stack of three columns, the intersections of its columns with its blocks: bit 3 * b + c
+    // for the band b and the stack's column c.
     std::array<unsigned, 3> any{};
     for (int b = 0; b < 3; ++b) {
         any[b] = (bands[b] | bands[b] >> 9 | bands[b] >> 18) & kRowCells;

@@ -8,7 +8,7 @@
 namespace search::nine_by_nine {
 
 // The places of a number, among `places`, that those two rules rule out, found for every
-// meeting of a block with a line at once from tables: per band its rows, then per stack of
+// intersection of a block with a line at once from tables: per band its rows, then per stack of
 // three columns those columns, each until the rules rule nothing more out. Every completion
 // that keeps to `places` keeps to what is left.
 CellSet LockedOut(CellSet places);
