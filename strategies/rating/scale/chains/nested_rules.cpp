@@ -4,6 +4,7 @@
 
 #include "strategies/rating/scale/chains/branches.h"
 #include "strategies/rating/scale/chains/chain_step.h"
+#include "strategies/rating/scale/chains/closure.h"
 #include "strategies/rating/scale/chains/implications.h"
 
 namespace rating::scale::chains {
@@ -29,9 +30,17 @@ class Inner {
         for (const ForcingKind& kind : kForcingKinds) {
             Implications implications(position_, kind.rules);
             implications.Limit(budget_);
+            const Closure closure(position_, kind.rules);
             ForEachCandidate([&](int cell, int number) {
                 for (const bool on : {true, false}) {
                     const int start = NodeOf(cell, number, on);
+                    if (!closure.Leads(start, Opposite(start))) {
+                        // Followed, it would find every node that follows, and count them.
+                        if (budget_ != nullptr) {
+                            *budget_ -= closure.Count(start);
+                        }
+                        continue;
+                    }
                     implications.Run(start, false, Opposite(start));
                     if (!implications.Reached(Opposite(start))) {
                         continue;
