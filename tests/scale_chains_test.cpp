@@ -10,6 +10,7 @@
 #include "random_grids.h"
 #include "strategies/rating/scale/chain_techniques.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
+#include "strategies/rating/scale/chains/closure.h"
 #include "strategies/rating/scale/chains/implications.h"
 #include "strategies/rating/techniques.h"
 #include "strategies/search/smallest_completion.h"
@@ -438,6 +439,43 @@ TEST(Implications, StopWhereTheBudgetRunsOut) {
     // It stops after the node that spends the budget is taken up, with what that node gave.
     EXPECT_LT(budget, 0);
     EXPECT_LT(implications.Found().size(), whole);
+}
+
+// What a search of nested chains counts against its budget for a branch it does not follow
+// rests on this: the closure finds what the propagation finds, node for node.
+TEST(Closure, FindsWhatAPropagationFinds) {
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
+    int reaching = 0;
+    for (const ChainCase& chainCase : kChainCases) {
+        const Cells cells = CellsOfLine(chainCase.puzzle);
+        Board board;
+        ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+        ASSERT_TRUE(AdvanceBelowChains(board, layout));
+        const Position position{board, layout, true};
+        for (const auto& kind : rating::scale::chains::kForcingKinds) {
+            rating::scale::chains::Implications implications(position, kind.rules);
+            const rating::scale::chains::Closure closure(position, kind.rules);
+            for (int cell = 0; cell < layout.cells; ++cell) {
+                for (NumberSet left = board.candidates[cell]; left != 0; left = ClearLowBit(left)) {
+                    for (const bool on : {true, false}) {
+                        const int start = rating::scale::chains::NodeOf(cell, LowNumber(left), on);
+                        implications.Run(start, false);
+                        ASSERT_EQ(closure.Count(start),
+                                  static_cast<int>(implications.Found().size()))
+                            << chainCase.name;
+                        for (const int node : implications.Found()) {
+                            ASSERT_TRUE(closure.Leads(start, node)) << chainCase.name;
+                        }
+                        const int opposite = rating::scale::chains::Opposite(start);
+                        reaching += closure.Leads(start, opposite) ? 1 : 0;
+                    }
+                }
+            }
+        }
+    }
+    // Forcing chains from a candidate to itself are among the cases.
+    EXPECT_GT(reaching, 0);
 }
 
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};

@@ -129,7 +129,9 @@ long NestedBudget(int nested, int cells) {
 
 enum class Search { kFound, kNone, kOutOfBudget };
 
-Search FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step) {
+// `cache`: for a nested search, what its chains within give on each board (NestedCache).
+Search FindDynamic(const Position& position, Rules rules, int base, int ceiling, Step& step,
+                   NestedCache* cache = nullptr) {
     if (base >= ceiling) {
         return Search::kNone;
     }
@@ -137,8 +139,7 @@ Search FindDynamic(const Position& position, Rules rules, int base, int ceiling,
                                     : PlusBudget(position.layout.cells);
     long* limit = rules.plus ? &budget : nullptr;
     Best best(step, ceiling);
-    NestedCache cache;
-    NestedCache* shared = rules.nested != 0 ? &cache : nullptr;
+    NestedCache* shared = rules.nested != 0 ? cache : nullptr;
     Binary binary(position, rules, base, limit, shared);
     Branching branching{.rules = rules, .base = base, .budget = limit, .cache = shared};
     FindBranches(position, branching, best,
@@ -195,13 +196,21 @@ bool FindDynamicPlusChain(const Position& position, int ceiling, Step& step) {
 // runs out of budget, a higher level could rate the board too high.
 bool FindDynamicPlusOrNestedChain(const Position& position, int ceiling, Step& step) {
     Search search = FindDynamic(position, kPlus, 90, ceiling, step);
+    // Cell and region chains within are looked for only where forcing chains within take
+    // nothing, on the boards the search of forcing chains within mostly saw already.
+    NestedCache forcing;
+    NestedCache multiple(&forcing);
+    NestedCache dynamic;
     for (const Level& level : kLevels) {
         if (search != Search::kNone) {
             break;
         }
         Rules rules = kPlus;
         rules.nested = level.nested;
-        search = FindDynamic(position, rules, level.base, ceiling, step);
+        NestedCache* cache = level.nested == kNestedForcing    ? &forcing
+                             : level.nested == kNestedMultiple ? &multiple
+                                                               : &dynamic;
+        search = FindDynamic(position, rules, level.base, ceiling, step, cache);
         if (search == Search::kFound) {
             step.technique += level.name;
         }

@@ -13,6 +13,8 @@ Implications::Implications(const Position& position, Rules rules)
       stamp_(NodesOf(position), 0),
       parentStart_(NodesOf(position), 0),
       parentCount_(NodesOf(position), 0),
+      linkStart_(NodesOf(position), -1),
+      linkCount_(NodesOf(position), 0),
       left_(kMaxCells, 0),
       boardPlaces_(PlacesOf(position)),
       seen_(NodesOf(position), 0),
@@ -44,7 +46,10 @@ bool Implications::Run(int start, bool stopAtClash, int until) {
     nested_.clear();
     std::copy_n(position_.board.candidates.begin(), position_.layout.cells, left_.begin());
     if (rules_.dynamic) {
-        leftPlaces_ = boardPlaces_;
+        // Only the shape's units: a copy of them all costs more than many a run.
+        const std::size_t used = static_cast<std::size_t>(3 * position_.layout.size) * kMaxSize;
+        leftPlaces_.resize(boardPlaces_.size());
+        std::copy_n(boardPlaces_.begin(), used, leftPlaces_.begin());
     }
     Add(start, nullptr, 0);
     std::size_t on = 0;
@@ -80,9 +85,13 @@ void Implications::ApplyRules() {
         if (kept != nullptr) {
             ruleSteps_ = *kept;
         } else {
-            ApplyNestedChains(position_, left_, rules_.nested, budget_, ruleSteps_);
+            const long before = budget_ != nullptr ? *budget_ : 0;
+            const KnownForcing known =
+                cache_ != nullptr ? cache_->Below(left_, position_.layout.cells) : KnownForcing{};
+            ApplyNestedChains(position_, left_, rules_.nested, budget_, known, ruleSteps_);
             if (cache_ != nullptr) {
-                cache_->Keep(left_, position_.layout.cells, ruleSteps_);
+                cache_->Keep(left_, position_.layout.cells, ruleSteps_,
+                             budget_ != nullptr ? before - *budget_ : 0);
             }
         }
     }
@@ -111,7 +120,11 @@ void Implications::Add(int node, const int* parents, int count, int chain) {
     }
     parentStart_[node] = static_cast<int>(parents_.size());
     parentCount_[node] = static_cast<std::uint8_t>(count);
-    parents_.insert(parents_.end(), parents, parents + count);
+    if (count == 1) {
+        parents_.push_back(*parents);
+    } else {
+        parents_.insert(parents_.end(), parents, parents + count);
+    }
     found_.push_back(node);
     if (budget_ != nullptr) {
         --*budget_;
@@ -126,9 +139,22 @@ void Implications::Add(int node, const int* parents, int count, int chain) {
     }
 }
 
+template <class Each>
+void Implications::Follow(int node, Each each) {
+    if (linkStart_[node] < 0) {
+        linkStart_[node] = static_cast<int>(links_.size());
+        each([&](int next) { links_.push_back(next); });
+        linkCount_[node] = static_cast<std::uint8_t>(links_.size() - linkStart_[node]);
+    }
+    const int* link = links_.data() + linkStart_[node];
+    for (const int* end = link + linkCount_[node]; link != end; ++link) {
+        Add(*link, &node, 1);
+    }
+}
+
 void Implications::Weak(int node) {
-    ForEachWeak(position_, node, rules_.y && rules_.number == 0,
-                [&](int off) { Add(off, &node, 1); });
+    Follow(node,
+           [&](auto list) { ForEachWeak(position_, node, rules_.y && rules_.number == 0, list); });
 }
 
 void Implications::Strong(int node) {
@@ -139,8 +165,9 @@ void Implications::Strong(int node) {
     const NumberSet bit = NumberBit(number);
     const bool inCell = rules_.y && rules_.number == 0;
     if (!rules_.dynamic) {
-        ForEachStrong(position_, boardPlaces_, node, inCell, rules_.x,
-                      [&](int on) { Add(on, &node, 1); });
+        Follow(node, [&](auto list) {
+            ForEachStrong(position_, boardPlaces_, node, inCell, rules_.x, list);
+        });
         return;
     }
     // The board the assumptions leave loses a candidate as its off node is taken up, not as

@@ -175,6 +175,10 @@ class Implications {
     void ApplyRules();
     void Weak(int node);
     void Strong(int node);
+    // Links that the board alone decides, listed the first time the node is taken up: a run
+    // takes most nodes up again, and a walk of the list is cheaper than one of the units.
+    template <class Each>
+    void Follow(int node, Each each);
 
     const Position& position_;
     Rules rules_;
@@ -189,6 +193,9 @@ class Implications {
     std::vector<std::uint8_t> parentCount_;
     std::vector<int> parents_;
     std::vector<int> found_;
+    std::vector<int> linkStart_;  // into links_, or -1 where not listed yet
+    std::vector<std::uint8_t> linkCount_;
+    std::vector<int> links_;
     std::vector<NumberSet> left_;  // each cell's candidates whose off nodes are not taken up
     // Each number's places in each unit, unit * kMaxSize + number - 1: on the board, and as
     // left_ leaves them.

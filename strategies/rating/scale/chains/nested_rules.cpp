@@ -4,6 +4,7 @@
 
 #include "strategies/rating/scale/chains/branches.h"
 #include "strategies/rating/scale/chains/chain_step.h"
+#include "strategies/rating/scale/chains/closure.h"
 #include "strategies/rating/scale/chains/implications.h"
 
 namespace rating::scale::chains {
@@ -29,9 +30,17 @@ class Inner {
         for (const ForcingKind& kind : kForcingKinds) {
             Implications implications(position_, kind.rules);
             implications.Limit(budget_);
+            const Closure closure(position_, kind.rules);
             ForEachCandidate([&](int cell, int number) {
                 for (const bool on : {true, false}) {
                     const int start = NodeOf(cell, number, on);
+                    if (!closure.Leads(start, Opposite(start))) {
+                        // Followed, it would find every node that follows, and count them.
+                        if (budget_ != nullptr) {
+                            *budget_ -= closure.Count(start);
+                        }
+                        continue;
+                    }
                     implications.Run(start, false, Opposite(start));
                     if (!implications.Reached(Opposite(start))) {
                         continue;
@@ -209,12 +218,23 @@ class Inner {
 }  // namespace
 
 void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& left, int level,
-                       long* budget, std::vector<RuleStep>& steps) {
+                       long* budget, const KnownForcing& known, std::vector<RuleStep>& steps) {
+    if (level != kNestedDynamic && known.steps != nullptr) {
+        if (budget != nullptr) {
+            *budget -= known.cost;
+        }
+        if (!known.steps->empty() || level != kNestedMultiple) {
+            steps.insert(steps.end(), known.steps->begin(), known.steps->end());
+            return;
+        }
+    }
     Inner inner(position, left, budget);
     if (level == kNestedDynamic) {
         inner.MultipleChains(true);
     } else {
-        inner.ForcingChains();
+        if (known.steps == nullptr) {
+            inner.ForcingChains();
+        }
         if (inner.Empty() && level == kNestedMultiple) {
             inner.MultipleChains(false);
         }
@@ -230,22 +250,33 @@ std::uint64_t NestedCache::Hash(const std::vector<NumberSet>& left, int cells) {
     return hash;
 }
 
-const std::vector<RuleStep>* NestedCache::Find(const std::vector<NumberSet>& left,
-                                               int cells) const {
+const NestedCache::Entry* NestedCache::Lookup(const std::vector<NumberSet>& left, int cells) const {
     const auto [first, last] = boards_.equal_range(Hash(left, cells));
     for (auto entry = first; entry != last; ++entry) {
         if (std::equal(left.begin(), left.begin() + cells, entry->second.left.begin())) {
-            return &entry->second.steps;
+            return &entry->second;
         }
     }
     return nullptr;
 }
 
+const std::vector<RuleStep>* NestedCache::Find(const std::vector<NumberSet>& left,
+                                               int cells) const {
+    const Entry* entry = Lookup(left, cells);
+    return entry != nullptr ? &entry->steps : nullptr;
+}
+
+KnownForcing NestedCache::Below(const std::vector<NumberSet>& left, int cells) const {
+    const Entry* entry = below_ != nullptr ? below_->Lookup(left, cells) : nullptr;
+    return entry != nullptr ? KnownForcing{&entry->steps, entry->cost} : KnownForcing{};
+}
+
 void NestedCache::Keep(const std::vector<NumberSet>& left, int cells,
-                       const std::vector<RuleStep>& steps) {
+                       const std::vector<RuleStep>& steps, long cost) {
     if (boards_.size() < kMaxBoards) {
-        boards_.emplace(Hash(left, cells),
-                        Entry{std::vector<NumberSet>(left.begin(), left.begin() + cells), steps});
+        boards_.emplace(
+            Hash(left, cells),
+            Entry{std::vector<NumberSet>(left.begin(), left.begin() + cells), steps, cost});
     }
 }
 
