@@ -128,9 +128,7 @@ bool AnswerLineOnScale(std::string_view line, bool whole, const Options& options
         }
         if (read == PencilRead::kRead) {
             if (!HintPencilMarks(marks, options, out, tally)) {
-                message =
-                    "too many ways to fill these pencil marks to tell whether one is the "
-                    "only one";
+                message = rating::scale::kTooOpenText;
                 return false;
             }
             return true;

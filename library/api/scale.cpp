@@ -73,8 +73,7 @@ int HintStatus(HintResult result) {
         case HintResult::kTooOpen:
             break;
     }
-    return Fail(SUDOKU_ERROR_TOO_OPEN,
-                "too many ways to fill these pencil marks to tell whether one is the only one");
+    return Fail(SUDOKU_ERROR_TOO_OPEN, rating::scale::kTooOpenText);
 }
 
 }  // namespace

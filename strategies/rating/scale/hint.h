@@ -21,6 +21,10 @@ enum class HintResult {
     kTooOpen,   // pencil marks with too many ways to fill them to count within the budget
 };
 
+// What the programs and the library say of kTooOpen.
+inline constexpr const char* kTooOpenText =
+    "too many ways to fill these pencil marks to tell whether one is the only one";
+
 // The board of a player's pencil marks, `candidates[cell]` for every cell: a cell with one
 // candidate is filled with it, which takes it from its peers' candidates; every other cell is
 // open with its own.
