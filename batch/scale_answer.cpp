@@ -107,7 +107,7 @@ bool HintPencilMarks(const PencilMarks& marks, const Options& options, std::stri
     std::vector<Step> steps;
     const HintResult result =
         rating::scale::HintOfCandidates(rater, marks.candidates.data(), steps);
-    if (result == HintResult::kTooOpen) {
+    if (result == HintResult::kTooHard) {
         return false;
     }
     AppendHint(result, steps, marks.size, options, out, tally);
@@ -128,7 +128,7 @@ bool AnswerLineOnScale(std::string_view line, bool whole, const Options& options
         }
         if (read == PencilRead::kRead) {
             if (!HintPencilMarks(marks, options, out, tally)) {
-                message = rating::scale::kTooOpenText;
+                message = rating::scale::kTooHardText;
                 return false;
             }
             return true;

@@ -46,7 +46,7 @@ void CheckHint(const sudoku_shape* shape, int size, const int* grid, const std::
     CheckStatus(status);
     Require((status == SUDOKU_OK) == (hint != nullptr), "a hint that does not match the status");
     Require(
-        marks != nullptr || (status != SUDOKU_ERROR_TOO_OPEN && status != SUDOKU_ERROR_CANDIDATES),
+        marks != nullptr || (status != SUDOKU_ERROR_TOO_HARD && status != SUDOKU_ERROR_CANDIDATES),
         "a pencil-mark error without pencil marks");
     std::size_t count = 0;
     if (hint != nullptr) {

@@ -87,6 +87,28 @@ TEST(BatchScale, AnswersBadLinesWithErrorNamingTheColumn) {
               "or 256, a pencil-mark line 216, 729, 1728 or 4096)\n");
 }
 
+TEST(BatchScale, GivesUpOnPencilMarksTooHardToCount) {
+    // Pencil marks that a fuzzer made: a 12 x 12 board with 2 in its first cell, whose other
+    // cells repeat 16 sets of candidates in turn (bit k for the number k + 1). No solution fits
+    // them, but proving it takes the count more than it may spend.
+    const std::vector<unsigned> turn = {0x130, 0x898, 0x44c, 0xa26, 0xd13, 0x689, 0xb44, 0xda2,
+                                        0x6d1, 0x368, 0x9b4, 0xcda, 0x66d, 0x336, 0x99b, 0x4cd};
+    const std::string numbers = "123456789ABC";
+    std::string marks;
+    for (std::size_t cell = 0; cell < 144; ++cell) {
+        const unsigned set = cell == 0 ? 0x002 : turn[cell % turn.size()];
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            marks += (set >> k & 1U) != 0 ? numbers[k] : '0';
+        }
+    }
+    const BatchRun run = RunBatch({"--hint", "--block", "3x4"}, marks + "\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "error\n");
+    EXPECT_EQ(
+        run.err,
+        "(standard input):1: too hard to tell whether one solution fits these pencil marks\n");
+}
+
 TEST(BatchScale, CountsEachWholeNumberOfTheScale) {
     const BatchRun run =
         RunBatch({"--rate=se", "--stats", "--block", "3x2", "-j", "2"},

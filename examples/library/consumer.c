@@ -134,7 +134,7 @@ static int answer_on_scale(const char* mode, const sudoku_shape* shape, const in
         print_scale(&scale);
     }
     sudoku_explanation_free(explanation);
-    if (status == SUDOKU_ERROR_TOO_OPEN || status == SUDOKU_ERROR_CANDIDATES) {
+    if (status == SUDOKU_ERROR_TOO_HARD || status == SUDOKU_ERROR_CANDIDATES) {
         printf("error\n"); /* pencil marks sudoku-batch cannot answer either */
         return 0;
     }

@@ -70,10 +70,10 @@ int HintStatus(HintResult result) {
             return Fail(SUDOKU_ERROR_NO_SOLUTION, "no solution fits the grid");
         case HintResult::kMultiple:
             return Fail(SUDOKU_ERROR_MULTIPLE, "several solutions fit the grid");
-        case HintResult::kTooOpen:
+        case HintResult::kTooHard:
             break;
     }
-    return Fail(SUDOKU_ERROR_TOO_OPEN, rating::scale::kTooOpenText);
+    return Fail(SUDOKU_ERROR_TOO_HARD, rating::scale::kTooHardText);
 }
 
 }  // namespace

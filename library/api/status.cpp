@@ -27,7 +27,7 @@ constexpr std::array<const char*, SUDOKU_ERROR_CANDIDATES + 1> kStatusTexts = {
     "a puzzle or pencil marks that no solution fits",
     "a puzzle or pencil marks that several solutions fit",
     "no technique of the scale finds the next step",
-    "pencil marks too open to count their solutions",
+    "pencil marks too hard to count their solutions",
     "an empty cell with no candidate, or one above the size",
 };
 

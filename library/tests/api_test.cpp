@@ -343,7 +343,7 @@ const std::string kBeyond =
 
 // The hint on the board where the explanation of a 16 x 16 puzzle beyond the scale stops: its
 // placements made, and its eliminations taken from what the numbers leave each empty cell, as a
-// player would have pencilled them. Counting the ways to fill those marks runs past its budget.
+// player would have pencilled them. One solution fits them, and no technique finds a step.
 int HintWhereTheExplanationStops(const std::string& line) {
     constexpr int kSize = 16;
     constexpr int kBlock = 4;
@@ -385,6 +385,24 @@ int HintWhereTheExplanationStops(const std::string& line) {
         pencilled.at(cell) = ((1U << kSize) - 1) & ~seen & ~eliminated.at(cell);
     }
     return HintStatus(sixteen.get(), grid, pencilled.data());
+}
+
+// The hint on pencil marks that a fuzzer made: a 12 x 12 board with 2 in its first cell, whose
+// other cells repeat 16 sets of candidates in turn. No solution fits them, but they crowd
+// numbers into too few cells in ways that take the count more than it may spend to refute.
+int HintOfHardMarks() {
+    constexpr std::array<std::uint32_t, 16> kTurn = {0x130, 0x898, 0x44c, 0xa26, 0xd13, 0x689,
+                                                     0xb44, 0xda2, 0x6d1, 0x368, 0x9b4, 0xcda,
+                                                     0x66d, 0x336, 0x99b, 0x4cd};
+    const ShapePtr twelve = Shape(12, 3, 4);
+    Grid grid{};
+    grid[0] = 2;
+    std::array<std::uint32_t, 256> marks{};
+    for (std::size_t cell = 0; cell < 144; ++cell) {
+        marks.at(cell) = kTurn.at(cell % kTurn.size());
+    }
+    marks[0] = 0x492;
+    return HintStatus(twelve.get(), grid, marks.data());
 }
 
 // The hint of the easy puzzle: one step.
@@ -538,10 +556,11 @@ TEST(Api, BadArgumentsGiveTheirStatusAndMessage) {
         {"hint of several solutions",
          [](const sudoku_shape* nine) { return HintStatus(nine, kEmpty); }, SUDOKU_ERROR_MULTIPLE,
          "several solutions fit the grid"},
-        {"pencil marks too open to count",
+        {"pencil marks beyond the scale",
          [](const sudoku_shape*) { return HintWhereTheExplanationStops(kBeyond); },
-         SUDOKU_ERROR_TOO_OPEN,
-         "too many ways to fill these pencil marks to tell whether one is the only one"},
+         SUDOKU_ERROR_NO_STEP, "no technique of the scale finds the next step"},
+        {"pencil marks too hard to count", [](const sudoku_shape*) { return HintOfHardMarks(); },
+         SUDOKU_ERROR_TOO_HARD, "too hard to tell whether one solution fits these pencil marks"},
         {"pencil marks without a candidate",
          [](const sudoku_shape* nine) {
              std::array<std::uint32_t, 256> marks = OwnMarks(kEasy, 9);

@@ -23,6 +23,14 @@ long AvoidingBudgetFor(int size) {
     return size <= 12 ? CountBudgetFor(size) : 50000;
 }
 
+// What a count among candidates may spend: branches in a row of the own count, then conflicts
+// for each completion the SAT solver looks for. Pencil marks can be any sets at all, and some
+// are hard to refute (a unit's numbers crowded into too few cells): the bound keeps every count
+// within tens of milliseconds. The pencil marks of real puzzles are far inside it: the hardest
+// 16 x 16 ones, with every open cell holding all numbers, need 500 conflicts at most.
+constexpr long kAmongBudget = 1000;
+constexpr int kAmongConflicts = 2000;
+
 }  // namespace
 
 long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long limit) {
@@ -41,6 +49,15 @@ long CountCompletions(const int* puzzle, int size, int blockX, int blockY, long 
         budget = 0;
     }
     return any_shape::CountGridCompletions(puzzle, *layout, limit, budget);
+}
+
+long CountCompletionsAmong(const int* puzzle, const NumberSet* candidates, const Layout& layout,
+                           long limit) {
+    if (limit < 1) {
+        return 0;
+    }
+    return any_shape::CountCompletionsAmong(puzzle, candidates, layout, limit, kAmongBudget,
+                                            kAmongConflicts);
 }
 
 bool HasCompletionAvoiding(const int* puzzle, int size, int blockX, int blockY, int cell,

@@ -48,7 +48,7 @@ extern "C" {
 #define SUDOKU_ERROR_NO_SOLUTION 10 /* a puzzle or pencil marks that no solution fits */
 #define SUDOKU_ERROR_MULTIPLE 11    /* a puzzle or pencil marks that several solutions fit */
 #define SUDOKU_ERROR_NO_STEP 12     /* no technique of the scale finds the next step */
-#define SUDOKU_ERROR_TOO_OPEN 13    /* pencil marks too open to count their solutions */
+#define SUDOKU_ERROR_TOO_HARD 13    /* pencil marks too hard to count their solutions */
 #define SUDOKU_ERROR_CANDIDATES 14  /* an empty cell with no candidate, or one above the size */
 
 /* The version of the library linked, which may be newer than this header: "1.1.0". */
@@ -210,7 +210,7 @@ SUDOKU_API int sudoku_explain(const sudoku_shape* shape, const int* puzzle, sudo
  * eliminations count), as a pencil-mark line of sudoku-batch --hint gives them; the entries of
  * filled cells are not read. SUDOKU_ERROR_NO_SOLUTION or SUDOKU_ERROR_MULTIPLE where no solution
  * or several fit, SUDOKU_ERROR_NO_STEP where no technique finds one (sudoku-batch's "beyond"),
- * SUDOKU_ERROR_TOO_OPEN for pencil marks too open to count, SUDOKU_ERROR_CANDIDATES for an empty
+ * SUDOKU_ERROR_TOO_HARD for pencil marks too hard to count, SUDOKU_ERROR_CANDIDATES for an empty
  * cell with no candidate or one above the size. Where the status is not SUDOKU_OK, `*hint` is
  * NULL. */
 SUDOKU_API int sudoku_hint(const sudoku_shape* shape, const int* grid, const uint32_t* candidates,

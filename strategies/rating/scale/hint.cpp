@@ -1,8 +1,9 @@
 #include "strategies/rating/scale/hint.h"
 
 #include <algorithm>
+#include <array>
 
-#include "strategies/rating/scale/count_board.h"
+#include "strategies/search/count_completions.h"
 
 namespace rating::scale {
 namespace {
@@ -10,6 +11,19 @@ namespace {
 // The result of a board with one solution: its step, or why there is none.
 HintResult StepResult(const std::vector<Step>& steps, bool solved) {
     return !steps.empty() ? HintResult::kStep : solved ? HintResult::kSolved : HintResult::kBeyond;
+}
+
+// The solutions of the loaded board counted up to `limit` by the search, which needs only the
+// numbers placed and the candidates of the open cells.
+long CountSolutions(const Board& board, const Layout& layout, long limit) {
+    std::array<int, kMaxCells> grid{};
+    std::array<NumberSet, kMaxCells> candidates{};
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        grid[cell] = board.value[cell];
+        candidates[cell] =
+            board.value[cell] != 0 ? NumberBit(board.value[cell]) : board.candidates[cell];
+    }
+    return search::CountCompletionsAmong(grid.data(), candidates.data(), layout, limit);
 }
 
 }  // namespace
@@ -50,9 +64,9 @@ HintResult HintOfCandidates(const ScaleRater& rater, const NumberSet* candidates
     steps.clear();
     Board board;
     LoadCandidates(board, rater.ShapeLayout(), candidates);
-    const long count = CountBoardSolutions(board, rater.ShapeLayout(), 2);
+    const long count = CountSolutions(board, rater.ShapeLayout(), 2);
     if (count != 1) {
-        return count < 0    ? HintResult::kTooOpen
+        return count < 0    ? HintResult::kTooHard
                : count == 0 ? HintResult::kNone
                             : HintResult::kMultiple;
     }

@@ -18,12 +18,12 @@ enum class HintResult {
     kBeyond,    // no technique finds a step
     kNone,      // no solution fits
     kMultiple,  // several do
-    kTooOpen,   // pencil marks with too many ways to fill them to count within the budget
+    kTooHard,   // pencil marks whose solutions the count gave up on
 };
 
-// What the programs and the library say of kTooOpen.
-inline constexpr const char* kTooOpenText =
-    "too many ways to fill these pencil marks to tell whether one is the only one";
+// What the programs and the library say of kTooHard.
+inline constexpr const char* kTooHardText =
+    "too hard to tell whether one solution fits these pencil marks";
 
 // The board of a player's pencil marks, `candidates[cell]` for every cell: a cell with one
 // candidate is filled with it, which takes it from its peers' candidates; every other cell is
@@ -31,7 +31,7 @@ inline constexpr const char* kTooOpenText =
 void LoadCandidates(Board& board, const Layout& layout, const NumberSet* candidates);
 
 // The next step from the puzzle (cells <= 0 empty) into `steps`, which it leaves empty unless
-// the result is kStep. Never kTooOpen.
+// the result is kStep. Never kTooHard.
 HintResult HintOfPuzzle(const ScaleRater& rater, const int* puzzle, std::vector<Step>& steps);
 
 // The next step from the pencil marks, as LoadCandidates reads them, into `steps` likewise.

@@ -135,8 +135,10 @@ bool CompleteBoard(Board& board, const Layout& layout, long budget) {
 }
 
 // Counts the completions of a loaded board up to `limit`, by the own count while its budget
-// lasts and then by the SAT solver.
-long CountBoard(Board& board, const Layout& layout, long limit, long budget) {
+// lasts and then by the SAT solver, which may meet `conflicts` conflicts for each completion
+// (-1 when it meets more).
+long CountBoard(Board& board, const Layout& layout, long limit, long budget,
+                int conflicts = kAnyConflicts) {
     // The count drops the numbers whose branches it has counted, so the SAT solver starts from
     // the board as loaded.
     Board start;
@@ -147,7 +149,7 @@ long CountBoard(Board& board, const Layout& layout, long limit, long budget) {
     if (CountBoardCompletions(Engine{layout}, board, limit, branches, found, first)) {
         return found;
     }
-    return SatCountCompletions(start, layout, limit);
+    return SatCountCompletions(start, layout, limit, conflicts);
 }
 
 }  // namespace
@@ -158,6 +160,24 @@ long CountGridCompletions(const int* puzzle, const Layout& layout, long limit, l
         return 0;
     }
     return CountBoard(board, layout, limit, budget);
+}
+
+long CountCompletionsAmong(const int* puzzle, const NumberSet* candidates, const Layout& layout,
+                           long limit, long budget, int conflicts) {
+    Board board;
+    if (!LoadBoard(board, layout, puzzle)) {
+        return 0;
+    }
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        // A cell placed by what an earlier restriction forced is checked like a filled one.
+        const bool kept = board.value[cell] != 0
+                              ? (candidates[cell] & NumberBit(board.value[cell])) != 0
+                              : Restrict(board, layout, cell, candidates[cell]);
+        if (!kept) {
+            return 0;
+        }
+    }
+    return CountBoard(board, layout, limit, budget, conflicts);
 }
 
 bool HasCompletionAvoiding(const int* puzzle, const Layout& layout, int cell, int number,

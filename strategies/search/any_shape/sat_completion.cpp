@@ -129,8 +129,9 @@ void PreferSmallestNumbers(CaDiCaL::Solver& solver, const Layout& layout, const 
     }
 }
 
-// CaDiCaL's result of solve() when it found a model (20: proved there is none).
+// CaDiCaL's results of solve(): a model found, none possible (0: gave up).
 constexpr int kSatisfiable = 10;
+constexpr int kUnsatisfiable = 20;
 
 // Whether the solver finds a model with a number below `number` in the open cell, asked
 // through a selector literal that is dropped afterwards; the model found is read into `model`.
@@ -255,14 +256,20 @@ class Solver {
 
 }  // namespace
 
-long SatCountCompletions(const Board& board, const Layout& layout, long limit) {
+long SatCountCompletions(const Board& board, const Layout& layout, long limit, int conflicts) {
     Solver owned;
     CaDiCaL::Solver& solver = *owned;
     Variables vars;
     Encode(solver, board, layout, vars);
     long found = 0;
     std::array<std::uint8_t, kMaxCells> model{};
-    while (found < limit && solver.solve() == kSatisfiable) {
+    while (found < limit) {
+        // The limit holds for one solve only.
+        solver.limit("conflicts", conflicts);
+        const int result = solver.solve();
+        if (result != kSatisfiable) {
+            return result == kUnsatisfiable ? found : -1;
+        }
         ++found;
         // The model is read whole before the clause that excludes it is added.
         ReadModel(solver, board, layout, vars, model);

@@ -8,8 +8,12 @@ namespace search::any_shape {
 // leaves it in `board`, false means the board has no completion.
 bool SatSmallestCompletion(Board& board, const Layout& layout);
 
+// Conflicts without bound, for SatCountCompletions.
+inline constexpr int kAnyConflicts = -1;
+
 // The number of completions of a propagated board, counted up to `limit` with the same SAT
-// encoding: after each model, a clause that excludes it.
-long SatCountCompletions(const Board& board, const Layout& layout, long limit);
+// encoding: after each model, a clause that excludes it. Each search for the next model may meet
+// `conflicts` conflicts (kAnyConflicts: any number); -1 when one met more.
+long SatCountCompletions(const Board& board, const Layout& layout, long limit, int conflicts);
 
 }  // namespace search::any_shape
