@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "strategies/search/count_completions.h"
 #include "support/unit_queries.h"
 
 namespace {
@@ -45,6 +46,24 @@ Cells RandomSolvedGrid(const GridShape& shape, std::mt19937& random) {
         }
     }
     return cells;
+}
+
+Cells RandomProperPuzzle(const GridShape& shape, const Cells& solution, double share,
+                         std::mt19937& random) {
+    const int cells = shape.size * shape.size;
+    Cells puzzle = solution;
+    std::vector<int> order(static_cast<std::size_t>(cells));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    for (int k = 0; k < cells * share; ++k) {
+        const int cell = order[static_cast<std::size_t>(k)];
+        const int kept = puzzle[cell];
+        puzzle[cell] = 0;
+        if (search::CountCompletions(puzzle.data(), shape.size, shape.x, shape.y, 2) != 1) {
+            puzzle[cell] = kept;
+        }
+    }
+    return puzzle;
 }
 
 void EmptyCells(Cells& cells, int size, double share, bool negative, std::mt19937& random) {

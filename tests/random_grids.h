@@ -35,6 +35,11 @@ inline constexpr GridShape kGridShapes[] = {{6, 3, 2},  {6, 2, 3},  {6, 1, 6},  
 // process-wide block shape, which the unit queries read.
 Cells RandomSolvedGrid(const GridShape& shape, std::mt19937& random);
 
+// A puzzle of the solution with one solution: the cells, in a random order, tried one by one
+// until `share` of them have been tried, and each emptied when the puzzle keeps one solution.
+Cells RandomProperPuzzle(const GridShape& shape, const Cells& solution, double share,
+                         std::mt19937& random);
+
 // Empties each cell with probability `share`; an emptied cell holds 0, or -1 when `negative`.
 void EmptyCells(Cells& cells, int size, double share, bool negative, std::mt19937& random);
 

@@ -49,27 +49,11 @@ class ScaleRaterSoundness : public testing::TestWithParam<GridShape> {};
 TEST_P(ScaleRaterSoundness, EveryStepHoldsToTheSolution) {
     const GridShape shape = GetParam();
     std::mt19937 random(5U + static_cast<unsigned>(shape.size * 10 + shape.x));
-    const int cells = shape.size * shape.size;
     const int puzzles = shape.size == 16 ? 6 : 30;
     for (int i = 0; i < puzzles; ++i) {
         const Cells solution = RandomSolvedGrid(shape, random);
-        Cells puzzle = solution;
-        // Empty cells one by one while the puzzle keeps its one solution, in a random order,
-        // for puzzles across the scale.
-        std::vector<int> order(static_cast<std::size_t>(cells));
-        for (int cell = 0; cell < cells; ++cell) {
-            order[static_cast<std::size_t>(cell)] = cell;
-        }
-        std::shuffle(order.begin(), order.end(), random);
-        const double share = 0.5 + 0.5 * i / puzzles;
-        for (int k = 0; k < cells * share; ++k) {
-            const int cell = order[static_cast<std::size_t>(k)];
-            const int kept = puzzle[cell];
-            puzzle[cell] = 0;
-            if (search::CountCompletions(puzzle.data(), shape.size, shape.x, shape.y, 2) != 1) {
-                puzzle[cell] = kept;
-            }
-        }
+        // Puzzles across the scale.
+        const Cells puzzle = RandomProperPuzzle(shape, solution, 0.5 + 0.5 * i / puzzles, random);
         ExpectStepsHoldToSolution(shape, puzzle, solution);
     }
 }

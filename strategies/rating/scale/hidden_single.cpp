@@ -1,19 +1,27 @@
+#include <bit>
+
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/direct.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 namespace {
 
-// The first hidden single in units first .. last - 1.
-bool HiddenSingleIn(const Board& board, const Layout& layout, int first, int last, int rating,
-                    Step& step) {
-    for (int unit = first; unit < last; ++unit) {
+// The first hidden single in `units` (bit u for unit u).
+bool HiddenSingleIn(const Position& position, std::uint64_t units, int rating, Step& step) {
+    const Board& board = position.board;
+    const Layout& layout = position.layout;
+    for (std::uint64_t left = Open(position, UnitSeeker::kHiddenSingle, units); left != 0;
+         left &= left - 1) {
+        const int unit = std::countr_zero(left);
         const auto& cells = layout.unitCells[unit];
         NumberSet once = 0;
         NumberSet twice = 0;
         CandidatesOnceAndTwice(board, layout, unit, once, twice);
         const NumberSet singles = once & ~twice;
         if (singles == 0) {
+            FoundNothing(position, UnitSeeker::kHiddenSingle, unit);
             continue;
         }
         const int number = LowNumber(singles);
@@ -32,11 +40,11 @@ bool HiddenSingleIn(const Board& board, const Layout& layout, int first, int las
 
 bool FindHiddenSingle(const Position& position, int ceiling, Step& step) {
     const Layout& layout = position.layout;
-    if (ceiling > 12 &&
-        HiddenSingleIn(position.board, layout, 2 * layout.size, 3 * layout.size, 12, step)) {
+    const std::uint64_t blocks = BlockUnits(layout);
+    if (ceiling > 12 && HiddenSingleIn(position, blocks, 12, step)) {
         return true;
     }
-    return ceiling > 15 && HiddenSingleIn(position.board, layout, 0, 2 * layout.size, 15, step);
+    return ceiling > 15 && HiddenSingleIn(position, layout.allUnits & ~blocks, 15, step);
 }
 
 }  // namespace rating::scale

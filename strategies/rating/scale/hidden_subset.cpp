@@ -1,5 +1,6 @@
 #include "strategies/rating/choose.h"
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
@@ -10,7 +11,7 @@ const char* const kNames[] = {"", "", "Hidden Pair", "Hidden Triple", "Hidden Qu
 // The first hidden subset of `n` numbers, unit by unit (blocks first), that removes a candidate;
 // in direct form, the first whose eliminations leave a hidden single, which it places.
 bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, int ceiling,
-                      Step& step) {
+                      UnitSeeker seeker, Step& step) {
     if (ceiling <= rating) {
         return false;
     }
@@ -19,7 +20,11 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
     for (int i = 0; i < 3 * layout.size; ++i) {
         const int unit = (i + 2 * layout.size) % (3 * layout.size);
         const auto& cells = layout.unitCells[unit];
+        if (Barren(position, seeker, unit)) {
+            continue;
+        }
         if (layout.size - CountBits(board.placed[unit]) <= n) {
+            FoundNothing(position, seeker, unit);
             continue;  // no other cell to take a candidate from
         }
         std::array<SlotSet, kMaxSize> own;
@@ -73,6 +78,7 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
         if (sets.count >= n && ChooseCovering(sets, n, act)) {
             return true;
         }
+        FoundNothing(position, seeker, unit);
     }
     return false;
 }
@@ -80,19 +86,19 @@ bool FindHiddenSubset(const Position& position, int n, bool direct, int rating, 
 }  // namespace
 
 bool FindDirectHiddenPair(const Position& position, int ceiling, Step& step) {
-    return FindHiddenSubset(position, 2, true, 20, ceiling, step);
+    return FindHiddenSubset(position, 2, true, 20, ceiling, UnitSeeker::kDirectHiddenPair, step);
 }
 bool FindDirectHiddenTriple(const Position& position, int ceiling, Step& step) {
-    return FindHiddenSubset(position, 3, true, 25, ceiling, step);
+    return FindHiddenSubset(position, 3, true, 25, ceiling, UnitSeeker::kDirectHiddenTriple, step);
 }
 bool FindHiddenPair(const Position& position, int ceiling, Step& step) {
-    return FindHiddenSubset(position, 2, false, 34, ceiling, step);
+    return FindHiddenSubset(position, 2, false, 34, ceiling, UnitSeeker::kHiddenPair, step);
 }
 bool FindHiddenTriple(const Position& position, int ceiling, Step& step) {
-    return FindHiddenSubset(position, 3, false, 40, ceiling, step);
+    return FindHiddenSubset(position, 3, false, 40, ceiling, UnitSeeker::kHiddenTriple, step);
 }
 bool FindHiddenQuad(const Position& position, int ceiling, Step& step) {
-    return FindHiddenSubset(position, 4, false, 54, ceiling, step);
+    return FindHiddenSubset(position, 4, false, 54, ceiling, UnitSeeker::kHiddenQuad, step);
 }
 
 }  // namespace rating::scale

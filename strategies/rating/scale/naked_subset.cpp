@@ -1,5 +1,6 @@
 #include "strategies/rating/choose.h"
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
@@ -8,7 +9,8 @@ namespace {
 const char* const kNames[] = {"", "", "Naked Pair", "Naked Triple", "Naked Quad"};
 
 // The first naked subset of `n` cells, unit by unit (blocks first), that removes a candidate.
-bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, Step& step) {
+bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, UnitSeeker seeker,
+                     Step& step) {
     if (ceiling <= rating) {
         return false;
     }
@@ -16,6 +18,9 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, S
     const Layout& layout = position.layout;
     for (int i = 0; i < 3 * layout.size; ++i) {
         const int unit = (i + 2 * layout.size) % (3 * layout.size);
+        if (Barren(position, seeker, unit)) {
+            continue;
+        }
         const auto& cells = layout.unitCells[unit];
         Sets sets;
         for (int slot = 0; slot < layout.size; ++slot) {
@@ -47,6 +52,7 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, S
         if (sets.count >= n && ChooseCovering(sets, n, act)) {
             return true;
         }
+        FoundNothing(position, seeker, unit);
     }
     return false;
 }
@@ -54,13 +60,13 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, S
 }  // namespace
 
 bool FindNakedPair(const Position& position, int ceiling, Step& step) {
-    return FindNakedSubset(position, 2, 30, ceiling, step);
+    return FindNakedSubset(position, 2, 30, ceiling, UnitSeeker::kNakedPair, step);
 }
 bool FindNakedTriple(const Position& position, int ceiling, Step& step) {
-    return FindNakedSubset(position, 3, 36, ceiling, step);
+    return FindNakedSubset(position, 3, 36, ceiling, UnitSeeker::kNakedTriple, step);
 }
 bool FindNakedQuad(const Position& position, int ceiling, Step& step) {
-    return FindNakedSubset(position, 4, 50, ceiling, step);
+    return FindNakedSubset(position, 4, 50, ceiling, UnitSeeker::kNakedQuad, step);
 }
 
 }  // namespace rating::scale

@@ -46,12 +46,14 @@ inline void PlacesOfNumbers(const Board& board, const Layout& layout, int unit,
 }
 
 // The places of every number in each unit of one board, each unit worked out when first asked
-// for: the techniques of one step share them. Reset before the board changes.
+// for and kept while no candidate of it goes: the techniques of one step share them, and later
+// steps those of the units they left alone.
 class PlacesCache {
   public:
     PlacesCache(const Board& board, const Layout& layout) : board_(board), layout_(layout) {}
 
-    void Reset() { known_ = 0; }
+    // Forgets the places of `units` (bit u for unit u), whose candidates changed.
+    void Changed(std::uint64_t units) { known_ &= ~units; }
 
     const std::array<SlotSet, kMaxSize>& Of(int unit) const {
         if ((known_ >> unit & 1U) == 0) {

@@ -5,6 +5,7 @@
 
 #include "strategies/rating/scale/below_chains.h"
 #include "strategies/rating/scale/chain_techniques.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 #include "strategies/search/count_completions.h"
 
@@ -99,20 +100,24 @@ ScaleRating ScaleRater::Run(Board& board, bool oneSolution, const int* uncounted
     bool stepped = false;
     bool placed = false;
     PlacesCache places(board, *layout_);
+    Fruitless fruitless;
     Step step;
     Step scratch;
     for (int taken = 0; board.open > 0 && taken < maxSteps; ++taken) {
-        places.Reset();
+        places.Changed(board.changedUnits);
+        fruitless.Changed(board);
         // Uncounted, the techniques up to the uniqueness ones tell whether these are needed.
-        bool found = FindLowestStep(Position{board, *layout_, oneSolution, &places}, step, scratch,
-                                    uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
+        bool found =
+            FindLowestStep(Position{board, *layout_, oneSolution, &places, &fruitless}, step,
+                           scratch, uncounted != nullptr ? kLowestUniqueness : kBeyondScale);
         if (uncounted != nullptr && (!found || step.rating > kLowestUniqueness)) {
             if (!OneSolution(uncounted, outcome)) {
                 return ScaleRating{};
             }
             uncounted = nullptr;
             oneSolution = true;
-            found = FindLowestStep(Position{board, *layout_, oneSolution, &places}, step, scratch);
+            found = FindLowestStep(Position{board, *layout_, oneSolution, &places, &fruitless},
+                                   step, scratch);
         }
         // Every step removes a candidate or places a number, so the loop ends; a step that
         // changed nothing would be a fault, and rates the board beyond the scale.

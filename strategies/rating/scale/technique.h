@@ -10,6 +10,7 @@
 namespace rating::scale {
 
 class PlacesCache;  // places.h
+class Fruitless;    // fruitless.h
 
 // What a technique looks at. The uniqueness techniques (unique rectangles and loops, the
 // bivalue universal grave) may find a step only when `oneSolution` holds.
@@ -20,6 +21,9 @@ struct Position {
     // When given, where each number can go in each unit, worked out once a step for all the
     // techniques that ask (PlacesOf in places.h).
     const PlacesCache* places = nullptr;
+    // When given, where the techniques found nothing at earlier steps of this rating, which
+    // they skip and add to (fruitless.h).
+    Fruitless* fruitless = nullptr;
 };
 
 // Fills `step` with the technique's lowest-rated step on the board whose rating is below

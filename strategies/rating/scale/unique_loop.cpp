@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "strategies/rating/scale/below_chains.h"
@@ -19,13 +20,19 @@ constexpr long kWalkBudget = 100000;
 // candidates: a loop of 6 or more whose every unit holds two of its cells is a deadly pattern.
 class LoopWalk {
   public:
-    LoopWalk(const Position& position, DeadlyPatternSteps& steps, DeadlyPattern& pattern,
-             long& budget)
+    // For loops of numbers a and b, pattern.pair.
+    LoopWalk(const Position& position, DeadlyPatternSteps& steps, DeadlyPattern& pattern, int a,
+             int b, long& budget)
         : board_(position.board),
           layout_(position.layout),
           steps_(steps),
           pattern_(pattern),
-          budget_(budget) {}
+          budget_(budget) {
+        // The walk only ever goes to cells that hold both numbers.
+        for (int unit = 0; unit < layout_.units; ++unit) {
+            both_[unit] = PlacesOf(position, unit, a) & PlacesOf(position, unit, b);
+        }
+    }
 
     // True once a step no later loop could better is kept.
     bool From(int start) {
@@ -38,6 +45,7 @@ class LoopWalk {
 
   private:
     void Enter(int cell, int by) {
+        visited_[cell] = by > 0;
         for (const int unit : layout_.cellUnits[cell]) {
             held_[unit] += by;
         }
@@ -101,13 +109,11 @@ class LoopWalk {
             if (unit == lastUnit || held_[unit] >= 2) {
                 continue;
             }
-            for (int slot = 0; slot < layout_.size; ++slot) {
-                const int next = layout_.unitCells[unit][slot];
+            for (SlotSet both = both_[unit]; both != 0; both = ClearLowBit(both)) {
+                const int next = layout_.unitCells[unit][LowNumber(both) - 1];
                 // The walk starts at the loop's first cell holding the pair alone.
                 const bool alone = board_.candidates[next] == pattern_.pair;
-                if ((alone && next <= start) ||
-                    (board_.candidates[next] & pattern_.pair) != pattern_.pair || Visited(next) ||
-                    !FewExtras(next) || !Fits(next)) {
+                if ((alone && next <= start) || visited_[next] || !FewExtras(next) || !Fits(next)) {
                     continue;
                 }
                 if (pattern_.cells.size() == 1) {
@@ -126,10 +132,6 @@ class LoopWalk {
         return false;
     }
 
-    [[nodiscard]] bool Visited(int cell) const {
-        return std::ranges::find(pattern_.cells, cell) != pattern_.cells.end();
-    }
-
     // No unit of the cell holds two loop cells already.
     [[nodiscard]] bool Fits(int cell) const {
         return std::ranges::all_of(layout_.cellUnits[cell],
@@ -140,6 +142,8 @@ class LoopWalk {
     const Layout& layout_;
     DeadlyPatternSteps& steps_;
     DeadlyPattern& pattern_;
+    std::array<SlotSet, kMaxUnits> both_{};  // the slots of each unit holding both numbers
+    std::array<bool, kMaxCells> visited_{};  // the cells of the walk so far
     std::array<int, kMaxUnits> held_{};
     std::array<int, kMaxSize> extraNumbers_{};  // cells whose extras start with each number
     int extraCells_ = 0;
@@ -158,12 +162,25 @@ bool FindUniqueLoop(const Position& position, int ceiling, Step& step) {
     DeadlyPatternSteps steps(position, ceiling, step);
     DeadlyPattern loop{{}, 0, 46, "Unique Loop"};
     long budget = kWalkBudget;
-    for (NumberSet a = layout.all; CountBits(a) >= 2 && budget >= 0; a = ClearLowBit(a)) {
-        for (NumberSet b = ClearLowBit(a); b != 0 && budget >= 0; b = ClearLowBit(b)) {
-            loop.pair = LowBit(a) | LowBit(b);
-            LoopWalk walk(position, steps, loop, budget);
-            for (int cell = 0; cell < layout.cells && budget >= 0; ++cell) {
-                if (board.candidates[cell] == loop.pair && walk.From(cell)) {
+    // A loop starts at a cell holding its pair alone.
+    std::array<std::uint8_t, kMaxCells> pairCells{};
+    int pairCount = 0;
+    for (int cell = 0; cell < layout.cells; ++cell) {
+        if (CountBits(board.candidates[cell]) == 2) {
+            pairCells[pairCount++] = static_cast<std::uint8_t>(cell);
+        }
+    }
+    for (int a = 1; a < layout.size && budget >= 0; ++a) {
+        for (int b = a + 1; b <= layout.size && budget >= 0; ++b) {
+            loop.pair = NumberBit(a) | NumberBit(b);
+            const auto starts = std::span(pairCells.data(), pairCount);
+            if (std::ranges::none_of(starts,
+                                     [&](int c) { return board.candidates[c] == loop.pair; })) {
+                continue;
+            }
+            LoopWalk walk(position, steps, loop, a, b, budget);
+            for (int i = 0; i < pairCount && budget >= 0; ++i) {
+                if (board.candidates[pairCells[i]] == loop.pair && walk.From(pairCells[i])) {
                     return true;
                 }
             }

@@ -1,4 +1,7 @@
+#include <array>
+
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
@@ -13,28 +16,38 @@ bool FindWing(const Position& position, bool xyz, int rating, int ceiling, Step&
     }
     const Board& board = position.board;
     const Layout& layout = position.layout;
+    const CellSeeker seeker = xyz ? CellSeeker::kXYZWing : CellSeeker::kXYWing;
+    BarrenSet<kMaxCells>* const barren =
+        position.fruitless != nullptr ? &position.fruitless->Of(seeker) : nullptr;
+    if (barren != nullptr) {
+        barren->Refresh([&](int pivot) { return layout.unitBits[pivot]; });
+    }
     for (int pivot = 0; pivot < layout.cells; ++pivot) {
         const NumberSet pivotSet = board.candidates[pivot];
-        if (CountBits(pivotSet) != (xyz ? 3 : 2)) {
+        if (CountBits(pivotSet) != (xyz ? 3 : 2) || (barren != nullptr && barren->Barren(pivot))) {
             continue;
         }
-        const auto& peers = layout.peers[pivot];
-        const int count = layout.peerCount[pivot];
-        for (int i = 0; i < count; ++i) {
-            const int first = peers[i];
-            const NumberSet a = board.candidates[first];
-            if (CountBits(a) != 2 || CountBits(a & pivotSet) != (xyz ? 2 : 1)) {
-                continue;
+        // Each pincer holds two numbers: one of the pivot's with XY, two with XYZ.
+        std::array<std::uint8_t, kMaxPeers> pincers{};
+        int count = 0;
+        for (int i = 0; i < layout.peerCount[pivot]; ++i) {
+            const NumberSet held = board.candidates[layout.peers[pivot][i]];
+            if (CountBits(held) == 2 && CountBits(held & pivotSet) == (xyz ? 2 : 1)) {
+                pincers[count++] = layout.peers[pivot][i];
             }
+        }
+        for (int i = 0; i < count; ++i) {
+            const int first = pincers[i];
+            const NumberSet a = board.candidates[first];
             for (int j = i + 1; j < count; ++j) {
-                const int second = peers[j];
+                const int second = pincers[j];
                 const NumberSet b = board.candidates[second];
                 const NumberSet z = a & b;
                 // The pincers share one number z: with XY, z is not the pivot's and their other
                 // numbers are the pivot's two; with XYZ, together they hold the pivot's three.
                 const bool wing =
                     xyz ? (a | b) == pivotSet : (z & pivotSet) == 0 && ((a | b) & ~z) == pivotSet;
-                if (CountBits(b) != 2 || !HasOneBit(z) || !wing) {
+                if (!HasOneBit(z) || !wing) {
                     continue;
                 }
                 Step found{rating,
@@ -55,6 +68,9 @@ bool FindWing(const Position& position, bool xyz, int rating, int ceiling, Step&
                     return true;
                 }
             }
+        }
+        if (barren != nullptr) {
+            barren->FoundNothing(pivot);
         }
     }
     return false;
