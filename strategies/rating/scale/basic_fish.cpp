@@ -1,5 +1,6 @@
 #include "strategies/rating/choose.h"
 #include "strategies/rating/scale/below_chains.h"
+#include "strategies/rating/scale/fruitless.h"
 #include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
@@ -9,13 +10,17 @@ const char* const kNames[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
 
 // The first fish of `n` base lines, number by number, rows as base lines before columns, that
 // removes a candidate.
-bool FindFish(const Position& position, int n, int rating, int ceiling, Step& step) {
+bool FindFish(const Position& position, int n, int rating, int ceiling, NumberSeeker seeker,
+              Step& step) {
     if (ceiling <= rating) {
         return false;
     }
     const Board& board = position.board;
     const Layout& layout = position.layout;
     for (int number = 1; number <= layout.size; ++number) {
+        if (Barren(position, seeker, number)) {
+            continue;
+        }
         const NumberSet bit = NumberBit(number);
         for (const int base : {0, layout.size}) {
             const int cover = layout.size - base;  // columns for rows, rows for columns
@@ -27,6 +32,15 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
                 }
             }
             const auto act = [&](std::uint32_t lines, std::uint32_t covers) {
+                // Most fish have no more to take: that is told before any step is written down.
+                bool removes = false;
+                for (SlotSet left = covers; left != 0 && !removes; left = ClearLowBit(left)) {
+                    removes =
+                        (PlacesOf(position, cover + LowNumber(left) - 1, number) & ~lines) != 0;
+                }
+                if (!removes) {
+                    return false;
+                }
                 Step found{rating, kNames[n], {}, {number}, {}, {}};
                 for (SlotSet left = covers; left != 0; left = ClearLowBit(left)) {
                     const auto& cells = layout.unitCells[cover + LowNumber(left) - 1];
@@ -51,6 +65,7 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
                 return true;
             }
         }
+        FoundNothing(position, seeker, number);
     }
     return false;
 }
@@ -58,13 +73,13 @@ bool FindFish(const Position& position, int n, int rating, int ceiling, Step& st
 }  // namespace
 
 bool FindXWing(const Position& position, int ceiling, Step& step) {
-    return FindFish(position, 2, 32, ceiling, step);
+    return FindFish(position, 2, 32, ceiling, NumberSeeker::kXWing, step);
 }
 bool FindSwordfish(const Position& position, int ceiling, Step& step) {
-    return FindFish(position, 3, 38, ceiling, step);
+    return FindFish(position, 3, 38, ceiling, NumberSeeker::kSwordfish, step);
 }
 bool FindJellyfish(const Position& position, int ceiling, Step& step) {
-    return FindFish(position, 4, 52, ceiling, step);
+    return FindFish(position, 4, 52, ceiling, NumberSeeker::kJellyfish, step);
 }
 
 }  // namespace rating::scale

@@ -30,6 +30,16 @@ bool FindNakedSubset(const Position& position, int n, int rating, int ceiling, U
             }
         }
         const auto act = [&](std::uint32_t slots, std::uint32_t numbers) {
+            // Most subsets a unit shows have no more to take: that is told before any step is
+            // written down.
+            bool removes = false;
+            for (int slot = 0; slot < layout.size && !removes; ++slot) {
+                removes =
+                    (slots >> slot & 1U) == 0 && (board.candidates[cells[slot]] & numbers) != 0;
+            }
+            if (!removes) {
+                return false;
+            }
             Step found{rating, kNames[n], {}, {}, {}, {}};
             for (int slot = 0; slot < layout.size; ++slot) {
                 const int cell = cells[slot];

@@ -50,23 +50,31 @@ bool FindWing(const Position& position, bool xyz, int rating, int ceiling, Step&
                 if (!HasOneBit(z) || !wing) {
                     continue;
                 }
-                Step found{rating,
-                           xyz ? "XYZ-Wing" : "XY-Wing",
-                           {pivot, first, second},
-                           {LowNumber(z)},
-                           {},
-                           {}};
-                for (int cell = 0; cell < layout.cells; ++cell) {
-                    if ((board.candidates[cell] & z) != 0 && cell != pivot &&
-                        Sees(layout, cell, first) && Sees(layout, cell, second) &&
-                        (!xyz || Sees(layout, cell, pivot))) {
-                        found.eliminations.push_back({cell, LowNumber(z)});
+                const auto removes = [&](int cell) {
+                    return (board.candidates[cell] & z) != 0 && cell != pivot &&
+                           Sees(layout, cell, first) && Sees(layout, cell, second) &&
+                           (!xyz || Sees(layout, cell, pivot));
+                };
+                // Most wings have no more to take: that is told before any step is written down.
+                int cell = 0;
+                while (cell < layout.cells && !removes(cell)) {
+                    ++cell;
+                }
+                if (cell == layout.cells) {
+                    continue;
+                }
+                step = Step{rating,
+                            xyz ? "XYZ-Wing" : "XY-Wing",
+                            {pivot, first, second},
+                            {LowNumber(z)},
+                            {},
+                            {}};
+                for (; cell < layout.cells; ++cell) {
+                    if (removes(cell)) {
+                        step.eliminations.push_back({cell, LowNumber(z)});
                     }
                 }
-                if (!found.eliminations.empty()) {
-                    step = std::move(found);
-                    return true;
-                }
+                return true;
             }
         }
         if (barren != nullptr) {
