@@ -2,6 +2,7 @@
 
 #include "strategies/rating/scale/below_chains.h"
 #include "strategies/rating/scale/direct.h"
+#include "strategies/rating/scale/places.h"
 
 namespace rating::scale {
 namespace {
@@ -67,40 +68,6 @@ bool LockedStep(const Position& position, const Intersection& intersection, int 
     return true;
 }
 
-// The candidates of the cells of each intersection, and of the rest of its block and of its line.
-// A block's cells are its intersections with the lines of one kind, a line's its intersections with
-// the blocks, so each intersection's cells are read once and each rest comes of what its group
-// holds once and what it holds twice or more.
-struct IntersectionCandidates {
-    std::array<NumberSet, kMaxIntersections> shared;
-    std::array<NumberSet, kMaxIntersections> blockRest;
-    std::array<NumberSet, kMaxIntersections> lineRest;
-
-    IntersectionCandidates(const Board& board, const Layout& layout) {
-        // Group g of a intersection: 2 block + (0 with a row, 1 with a column) for its block, then
-        // 2 size + line for its line (lines are units 0 .. 2 size - 1).
-        std::array<NumberSet, std::size_t{4} * kMaxSize> once{};
-        std::array<NumberSet, std::size_t{4} * kMaxSize> twice{};
-        std::array<std::array<int, 2>, kMaxIntersections> groups{};
-        for (int m = 0; m < layout.intersectionCount; ++m) {
-            const Intersection& intersection = layout.intersections[m];
-            const int line = std::countr_zero(intersection.unitBits);
-            const int block = 63 - std::countl_zero(intersection.unitBits) - 2 * layout.size;
-            groups[m] = {2 * block + (line < layout.size ? 0 : 1), 2 * layout.size + line};
-            shared[m] = CandidatesOf(board, intersection.shared, intersection.sharedCount);
-            for (const int g : groups[m]) {
-                twice[g] |= once[g] & shared[m];
-                once[g] |= shared[m];
-            }
-        }
-        for (int m = 0; m < layout.intersectionCount; ++m) {
-            const auto rest = [&](int g) { return twice[g] | (once[g] & ~shared[m]); };
-            blockRest[m] = rest(groups[m][0]);
-            lineRest[m] = rest(groups[m][1]);
-        }
-    }
-};
-
 // Pointing (a number whose places in a block lie in the intersection) before claiming (one whose
 // places in a line do), each at the first intersection and number where it exists.
 bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, Step& step) {
@@ -112,7 +79,12 @@ bool FindPointingOrClaiming(const Position& position, int ceiling, bool direct, 
         return false;
     }
     bool claimed = false;
-    const IntersectionCandidates candidates(board, layout);
+    IntersectionCandidates own;
+    if (position.places == nullptr) {
+        own.Fill(board, layout);
+    }
+    const IntersectionCandidates& candidates =
+        position.places != nullptr ? position.places->Intersections() : own;
     for (int m = 0; m < layout.intersectionCount; ++m) {
         const Intersection& intersection = layout.intersections[m];
         const NumberSet shared = candidates.shared[m];
