@@ -34,9 +34,9 @@ enum class NumberSeeker { kXWing, kSwordfish, kJellyfish, kCount };
 // candidates, for its pincers are among them and eliminations only shrink.
 enum class CellSeeker { kXYWing, kXYZWing, kCount };
 
-// The places (cells, say) where a technique found nothing, each resting on a few
-// units: kept as they were when it last looked, with the units changed since, whose places it
-// looks at again.
+// The places (the wings' pivots) where a technique found nothing, each resting on a few units:
+// kept as they were when it last looked, with the units changed since, whose places it looks at
+// again.
 template <int kPlaces>
 class BarrenSet {
   public:

@@ -18,8 +18,9 @@ struct Position {
     const Board& board;
     const Layout& layout;
     bool oneSolution = false;
-    // When given, where each number can go in each unit, worked out once a step for all the
-    // techniques that ask (PlacesOf in places.h).
+    // When given, where each number can go in each unit, worked out when first asked for and
+    // kept while the unit keeps its candidates, for all the techniques that ask (PlacesOf in
+    // places.h).
     const PlacesCache* places = nullptr;
     // When given, where the techniques found nothing at earlier steps of this rating, which
     // they skip and add to (fruitless.h).
