@@ -1,6 +1,7 @@
 // The solver threads: jobs handed in from many threads at once run on at most kSolverThreads
-// threads of their own, each to its end before its caller goes on; SAT counts made that way
-// from many threads, and in a child made by fork(), agree with a brute-force count.
+// threads of their own, each to its end before its caller goes on, those of the main thread on
+// it; SAT counts made that way from many threads, and in a child made by fork(), agree with a
+// brute-force count.
 #include "strategies/search/any_shape/solver_threads.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 namespace {
 
 using search::any_shape::kSolverThreads;
-using search::any_shape::RunOnSolverThread;
+using search::any_shape::RunSolverJob;
 
 constexpr int kCallers = 6;
 
@@ -40,7 +41,7 @@ TEST(SolverThreads, RunTheJobsOfManyThreadsOnAFewOfTheirOwn) {
     for (int c = 0; c < kCallers; ++c) {
         callers.emplace_back([&, c] {
             for (int job = 0; job < 10; ++job) {
-                RunOnSolverThread([&] {
+                RunSolverJob([&] {
                     const int now = ++running;
                     most = std::max(most.load(), now);
                     {
@@ -66,13 +67,22 @@ TEST(SolverThreads, RunTheJobsOfManyThreadsOnAFewOfTheirOwn) {
     }
 }
 
+TEST(SolverThreads, RunTheJobsOfTheMainThreadOnIt) {
+    std::thread::id ran;
+    RunSolverJob([&ran] { ran = std::this_thread::get_id(); });
+    EXPECT_EQ(ran, std::this_thread::get_id());
+}
+
 TEST(SolverThreads, ThrowWhatAJobThrowsInItsCaller) {
-    EXPECT_THROW(RunOnSolverThread([] { throw std::runtime_error("no memory"); }),
-                 std::runtime_error);
-    // The thread that ran it goes on with the next job.
-    bool ran = false;
-    RunOnSolverThread([&ran] { ran = true; });
-    EXPECT_TRUE(ran);
+    std::thread caller([] {
+        EXPECT_THROW(RunSolverJob([] { throw std::runtime_error("no memory"); }),
+                     std::runtime_error);
+        // The thread that ran it goes on with the next job.
+        bool ran = false;
+        RunSolverJob([&ran] { ran = true; });
+        EXPECT_TRUE(ran);
+    });
+    caller.join();
 }
 
 TEST(SolverThreads, CountForManyThreadsAtOnceAsABruteForceDoes) {
@@ -109,7 +119,7 @@ TEST(SolverThreads, CountForManyThreadsAtOnceAsABruteForceDoes) {
 
 // A child made by fork() has none of the solver threads of its parent, which has started them.
 TEST(SolverThreads, ServeAChildMadeByFork) {
-    RunOnSolverThread([] {});
+    std::thread([] { RunSolverJob([] {}); }).join();
     const GridShape shape{9, 3, 3};
     const Layout& layout = *LayoutFor(shape.size, shape.x, shape.y);
     std::mt19937 random(92);
@@ -120,7 +130,10 @@ TEST(SolverThreads, ServeAChildMadeByFork) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         alarm(10);  // a child left waiting for threads it does not have ends here
-        const long counted = search::any_shape::CountGridCompletions(cells.data(), layout, 25, 0);
+        long counted = 0;
+        std::thread([&] {
+            counted = search::any_shape::CountGridCompletions(cells.data(), layout, 25, 0);
+        }).join();
         _exit(counted == expected ? 0 : 1);
     }
     int status = 0;

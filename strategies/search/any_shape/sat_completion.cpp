@@ -263,13 +263,13 @@ bool CompleteOnThisThread(Board& board, const Layout& layout) {
 
 long SatCountCompletions(const Board& board, const Layout& layout, long limit, int conflicts) {
     long found = 0;
-    RunOnSolverThread([&] { found = CountOnThisThread(board, layout, limit, conflicts); });
+    RunSolverJob([&] { found = CountOnThisThread(board, layout, limit, conflicts); });
     return found;
 }
 
 bool SatSmallestCompletion(Board& board, const Layout& layout) {
     bool completed = false;
-    RunOnSolverThread([&] { completed = CompleteOnThisThread(board, layout); });
+    RunSolverJob([&] { completed = CompleteOnThisThread(board, layout); });
     return completed;
 }
 

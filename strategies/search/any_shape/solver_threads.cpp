@@ -1,6 +1,7 @@
 #include "strategies/search/any_shape/solver_threads.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -92,8 +93,12 @@ SolverThreads& Threads() {
 
 }  // namespace
 
-void RunOnSolverThread(const std::function<void()>& job) {
-    Threads().Run(job);
+void RunSolverJob(const std::function<void()>& job) {
+    if (gettid() == getpid()) {
+        job();
+    } else {
+        Threads().Run(job);
+    }
 }
 
 }  // namespace search::any_shape
