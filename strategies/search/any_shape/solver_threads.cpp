@@ -9,6 +9,7 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace search::any_shape {
@@ -23,9 +24,19 @@ class SolverThreads {
         // A thread told to wake may not have taken its job yet: a new one starts whenever more
         // jobs wait than threads do.
         if (queue_.size() > idle_ && started_ < kSolverThreads) {
-            ++started_;
-            // Never joined: the threads wait for work until the process ends.
-            std::thread([this] { Serve(); }).detach();
+            try {
+                // Never joined: the threads wait for work until the process ends.
+                std::thread([this] { Serve(); }).detach();
+                ++started_;
+            } catch (const std::system_error&) {
+                if (started_ == 0) {
+                    // No thread to be had: the job runs here rather than wait for none.
+                    queue_.pop_back();
+                    lock.unlock();
+                    job();
+                    return;
+                }
+            }
         }
         work_.notify_one();
         pending.finished.wait(lock, [&pending] { return pending.done; });
