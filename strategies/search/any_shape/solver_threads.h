@@ -2,7 +2,8 @@
 // stays in the heap of the thread that ran it (each thread has a heap of its own), scattered
 // among what the thread keeps, where no other thread reuses it. Run on a few threads kept for
 // them, the solvers reuse the same heaps one after another, and a process with many threads
-// holds the memory of those few solvers only.
+// holds the memory of those few solvers only (docs/search-any-shape-measurements.md, last
+// section, has the figures).
 #pragma once
 
 #include <functional>
