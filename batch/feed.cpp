@@ -13,9 +13,11 @@ namespace batch {
 namespace {
 
 // Copied lines longer than this go straight through rather than into a batch, and a batch holds
-// no more text than kTextPerBatch, so that batches stay small.
+// no more text than kTextPerBatch, so that batches stay small: 32 lines of 16 x 16 puzzles, whose
+// text and answers then take 16 KB a batch, a megabyte for the 62 batches of 15 jobs (9 x 9
+// batches are bounded by their 64 lines first).
 constexpr std::size_t kLongCopy = 4096;
-constexpr std::size_t kTextPerBatch = 16384;
+constexpr std::size_t kTextPerBatch = 8192;
 
 }  // namespace
 

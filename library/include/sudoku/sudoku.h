@@ -6,7 +6,9 @@
  * sudoku_error_message() gives. The answers come through pointers the caller passes. Every
  * function checks its arguments, keeps no state but the calling thread's last message, writes
  * nothing to standard output or error and never ends the program: any number of threads may
- * call any of them at once, sharing shapes.
+ * call any of them at once, sharing shapes. The hardest grids are settled by a SAT solver: on
+ * the main thread where it is called, from other threads on two threads of the library's own,
+ * started when first needed and kept until the process ends.
  *
  * A grid is an array of size * size ints in row-major order (cell r * size + c for row r,
  * column c, both from 0): 0 for an empty cell, 1 .. size for a number.

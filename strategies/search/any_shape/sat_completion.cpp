@@ -1,14 +1,8 @@
 #include "strategies/search/any_shape/sat_completion.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <unistd.h>
-#endif
-
 #include <cadical.hpp>
-#include <cstddef>
-#include <memory>
-#include <semaphore>
+
+#include "strategies/search/any_shape/solver_threads.h"
 
 namespace search::any_shape {
 namespace {
@@ -206,59 +200,18 @@ int SettleCell(CaDiCaL::Solver& solver, const Board& board, const Layout& layout
     return number;
 }
 
-// Each solver holds megabytes on the hard 16 x 16 grids of the collections: at most this many
-// at once in the process, so that threads of a batch that all meet such grids stay within a few
-// megabytes. The others wait; a hard grid takes a solver a few milliseconds
-// (docs/search-any-shape-measurements.md has the figures).
-constexpr std::ptrdiff_t kSolversAtOnce = 2;
-
-// What a solver freed stays in the heap of the thread that ran it (each thread has a heap of its
-// own), where no other thread can reuse it: handed back to the system, the memory of the process
-// stays that of the solvers alive. Not on the main thread, where a single-threaded program runs
-// every solver and reuses the memory: there it would only cost the next solver its page faults.
-void TrimHeap() {
-#if defined(__GLIBC__)
-    if (gettid() != getpid()) {
-        malloc_trim(0);
-    }
-#endif
+// Sets a new solver up as every search here wants it.
+void SetUp(CaDiCaL::Solver& solver) {
+    // Its remarks would go to standard output, in the middle of the report.
+    solver.set("quiet", 1);
+    // Without chronological backtracking the hard 16 x 16 grids take less time in all and their
+    // slowest less too (docs/search-any-shape-measurements.md has the figures).
+    solver.set("chrono", 0);
 }
 
-// A solver of its own for as long as it lives, once one of the kSolversAtOnce is free.
-class Solver {
-  public:
-    Solver() {
-        Slots().acquire();
-        solver_ = std::make_unique<CaDiCaL::Solver>();
-        // Its remarks would go to standard output, in the middle of the report.
-        solver_->set("quiet", 1);
-        // Without chronological backtracking the hard 16 x 16 grids take less time in all and
-        // their slowest less too (docs/search-any-shape-measurements.md has the figures).
-        solver_->set("chrono", 0);
-    }
-    ~Solver() {
-        solver_.reset();
-        // The heap of the thread keeps what the solver freed, unless handed back.
-        TrimHeap();
-        Slots().release();
-    }
-    Solver(const Solver&) = delete;
-    Solver& operator=(const Solver&) = delete;
-    CaDiCaL::Solver& operator*() { return *solver_; }
-
-  private:
-    static std::counting_semaphore<kSolversAtOnce>& Slots() {
-        static std::counting_semaphore<kSolversAtOnce> slots(kSolversAtOnce);
-        return slots;
-    }
-    std::unique_ptr<CaDiCaL::Solver> solver_;
-};
-
-}  // namespace
-
-long SatCountCompletions(const Board& board, const Layout& layout, long limit, int conflicts) {
-    Solver owned;
-    CaDiCaL::Solver& solver = *owned;
+long CountOnThisThread(const Board& board, const Layout& layout, long limit, int conflicts) {
+    CaDiCaL::Solver solver;
+    SetUp(solver);
     Variables vars;
     Encode(solver, board, layout, vars);
     long found = 0;
@@ -283,9 +236,9 @@ long SatCountCompletions(const Board& board, const Layout& layout, long limit, i
     return found;
 }
 
-bool SatSmallestCompletion(Board& board, const Layout& layout) {
-    Solver owned;
-    CaDiCaL::Solver& solver = *owned;
+bool CompleteOnThisThread(Board& board, const Layout& layout) {
+    CaDiCaL::Solver solver;
+    SetUp(solver);
     Variables vars;
     Encode(solver, board, layout, vars);
     PreferSmallestNumbers(solver, layout, vars);
@@ -304,6 +257,20 @@ bool SatSmallestCompletion(Board& board, const Layout& layout) {
     }
     board.open = 0;
     return true;
+}
+
+}  // namespace
+
+long SatCountCompletions(const Board& board, const Layout& layout, long limit, int conflicts) {
+    long found = 0;
+    RunSolverJob([&] { found = CountOnThisThread(board, layout, limit, conflicts); });
+    return found;
+}
+
+bool SatSmallestCompletion(Board& board, const Layout& layout) {
+    bool completed = false;
+    RunSolverJob([&] { completed = CompleteOnThisThread(board, layout); });
+    return completed;
 }
 
 }  // namespace search::any_shape

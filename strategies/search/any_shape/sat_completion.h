@@ -4,6 +4,9 @@
 
 namespace search::any_shape {
 
+// Both run their solver through RunSolverJob (solver_threads.h): off the main thread on one of
+// the solver threads, waiting for one when every one is at work.
+
 // The smallest completion of a propagated board in cell order, found with a SAT solver; true
 // leaves it in `board`, false means the board has no completion.
 bool SatSmallestCompletion(Board& board, const Layout& layout);
