@@ -8,7 +8,8 @@
  * nothing to standard output or error and never ends the program: any number of threads may
  * call any of them at once, sharing shapes. The hardest grids are settled by a SAT solver: on
  * the main thread where it is called, from other threads on two threads of the library's own,
- * started when first needed and kept until the process ends.
+ * started when first needed and kept until the process ends (so the shared library, once
+ * loaded, stays loaded: dlclose does not unload it).
  *
  * A grid is an array of size * size ints in row-major order (cell r * size + c for row r,
  * column c, both from 0): 0 for an empty cell, 1 .. size for a number.
