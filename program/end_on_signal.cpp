@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <ctime>
+
 #include <utility>
 
 namespace program {
@@ -33,12 +35,26 @@ void EndOnSignal::Wait() {
     while (sigwait(&signals_, &received) != 0) {
     }
     if (received == kWake && stopping_) {
-        return;
+        // The program ends anyway, but a signal that came before the wake still gets its answer.
+        sigset_t ending;
+        sigemptyset(&ending);
+        sigaddset(&ending, SIGINT);
+        sigaddset(&ending, SIGTERM);
+        const timespec now{};
+        received = sigtimedwait(&ending, nullptr, &now);
+        if (received < 0) {
+            return;
+        }
     }
     last_();
     // The signal again, now with its default action and let through: the process ends by it.
+    // Only that one: the wake may be pending too, sent by the destructor meanwhile, and would
+    // end the process by its own default action first.
     signal(received, SIG_DFL);
-    pthread_sigmask(SIG_UNBLOCK, &signals_, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, received);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     raise(received);
 }
 
