@@ -80,18 +80,12 @@ void Implications::ApplyRules() {
     }
     ApplyBoardRules(position_, left_, ruleSteps_);
     if (ruleSteps_.empty() && rules_.nested != 0) {
-        const std::vector<RuleStep>* kept =
-            cache_ != nullptr ? cache_->Find(left_, position_.layout.cells) : nullptr;
-        if (kept != nullptr) {
-            ruleSteps_ = *kept;
-        } else {
+        if (cache_ == nullptr || !cache_->Find(left_, ruleSteps_)) {
             const long before = budget_ != nullptr ? *budget_ : 0;
-            const KnownForcing known =
-                cache_ != nullptr ? cache_->Below(left_, position_.layout.cells) : KnownForcing{};
+            const KnownForcing known = cache_ != nullptr ? cache_->Below(left_) : KnownForcing{};
             ApplyNestedChains(position_, left_, rules_.nested, budget_, known, ruleSteps_);
             if (cache_ != nullptr) {
-                cache_->Keep(left_, position_.layout.cells, ruleSteps_,
-                             budget_ != nullptr ? before - *budget_ : 0);
+                cache_->Keep(left_, ruleSteps_, budget_ != nullptr ? before - *budget_ : 0);
             }
         }
     }
