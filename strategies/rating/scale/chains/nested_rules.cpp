@@ -274,6 +274,8 @@ namespace {
 // number, its chain's complexity in two words, its chain plus one, its parents' count and its
 // parents (nodes are below kMaxNodes).
 constexpr std::size_t kStepWords = 6;
+// A board's key is followed by what finding its steps cost, in four words.
+constexpr int kCostWords = 4;
 constexpr std::size_t kBlockWords = std::size_t{1} << 12;
 
 std::uint16_t Low(int value) {
@@ -352,14 +354,21 @@ bool NestedCache::Find(const std::vector<NumberSet>& left, std::vector<RuleStep>
         return false;
     }
     steps.clear();
-    AppendKeptSteps(entry->words + key_.size(), steps);
+    AppendKeptSteps(entry->words + key_.size() + kCostWords, steps);
     return true;
 }
 
 KnownForcing NestedCache::Below(const std::vector<NumberSet>& left) const {
     const Entry* entry = below_ != nullptr ? below_->Lookup(left) : nullptr;
-    return entry != nullptr ? KnownForcing{entry->words + below_->key_.size(), entry->cost}
-                            : KnownForcing{};
+    if (entry == nullptr) {
+        return {};
+    }
+    const std::uint16_t* cost = entry->words + below_->key_.size();
+    std::uint64_t spent = 0;
+    for (int word = kCostWords - 1; word >= 0; --word) {
+        spent = spent << 16 | cost[word];
+    }
+    return {cost + kCostWords, static_cast<long>(spent)};
 }
 
 std::uint16_t* NestedCache::Room(std::size_t words) {
@@ -377,13 +386,16 @@ void NestedCache::Keep(const std::vector<NumberSet>& left, const std::vector<Rul
         return;
     }
     const std::uint64_t hash = Pack(left);
-    std::size_t words = key_.size() + 2;
+    std::size_t words = key_.size() + kCostWords + 2;
     for (const RuleStep& step : steps) {
         words += kStepWords + step.parents.size();
     }
     std::uint16_t* at = Room(words);
-    const Entry entry{at, static_cast<std::uint32_t>(hash), cost};
+    const Entry entry{at, static_cast<std::uint32_t>(hash)};
     at = std::copy(key_.begin(), key_.end(), at);
+    for (int word = 0; word < kCostWords; ++word) {
+        *at++ = static_cast<std::uint16_t>(static_cast<std::uint64_t>(cost) >> (16 * word));
+    }
     const int count = static_cast<int>(steps.size());
     *at++ = Low(count);
     *at++ = High(count);

@@ -51,9 +51,8 @@ class NestedCache {
 
   private:
     struct Entry {
-        const std::uint16_t* words;  // the board's key, then its steps
+        const std::uint16_t* words;  // the board's key, what finding its steps cost, its steps
         std::uint32_t hash;
-        long cost;
     };
     // Packs `left` into key_ and returns its hash.
     std::uint64_t Pack(const std::vector<NumberSet>& left) const;
