@@ -271,9 +271,11 @@ void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& l
 namespace {
 
 // A board's steps in 16-bit words: their count in two words, then for each step its cell, its
-// number, its chain's complexity in two words, its chain plus one, its parents' count and its
-// parents (nodes are below kMaxNodes).
-constexpr std::size_t kStepWords = 6;
+// number, its chain plus one and its parents' count, then its chain's complexity in two words
+// and its parents (nodes are below kMaxNodes); or, where both are the step before's, as for
+// the candidates one chain within takes, kSameAsBefore for the count and neither.
+constexpr std::size_t kStepWords = 4;
+constexpr std::uint16_t kSameAsBefore = 0xFFFF;
 // A board's key is followed by what finding its steps cost, in four words.
 constexpr int kCostWords = 4;
 constexpr std::size_t kBlockWords = std::size_t{1} << 12;
@@ -297,10 +299,18 @@ void AppendKeptSteps(const std::uint16_t* words, std::vector<RuleStep>& steps) {
         RuleStep& step = steps.emplace_back();
         step.cell = words[0];
         step.number = words[1];
-        step.nested = Join(words[2], words[3]);
-        step.chain = static_cast<int>(words[4]) - 1;
-        step.parents.assign(words + kStepWords, words + kStepWords + words[5]);
-        words += kStepWords + words[5];
+        step.chain = static_cast<int>(words[2]) - 1;
+        const std::uint16_t parents = words[3];
+        words += kStepWords;
+        if (parents == kSameAsBefore) {
+            const RuleStep& before = steps[steps.size() - 2];
+            step.nested = before.nested;
+            step.parents = before.parents;
+            continue;
+        }
+        step.nested = Join(words[0], words[1]);
+        step.parents.assign(words + 2, words + 2 + parents);
+        words += 2 + parents;
     }
 }
 
@@ -386,9 +396,13 @@ void NestedCache::Keep(const std::vector<NumberSet>& left, const std::vector<Rul
         return;
     }
     const std::uint64_t hash = Pack(left);
-    std::size_t words = key_.size() + kCostWords + 2;
-    for (const RuleStep& step : steps) {
-        words += kStepWords + step.parents.size();
+    const auto same = [&](std::size_t i) {
+        return i > 0 && steps[i].nested == steps[i - 1].nested &&
+               steps[i].parents == steps[i - 1].parents;
+    };
+    std::size_t words = key_.size() + kCostWords + 2 + kStepWords * steps.size();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        words += same(i) ? 0 : 2 + steps[i].parents.size();
     }
     std::uint16_t* at = Room(words);
     const Entry entry{at, static_cast<std::uint32_t>(hash)};
@@ -399,13 +413,18 @@ void NestedCache::Keep(const std::vector<NumberSet>& left, const std::vector<Rul
     const int count = static_cast<int>(steps.size());
     *at++ = Low(count);
     *at++ = High(count);
-    for (const RuleStep& step : steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const RuleStep& step = steps[i];
         *at++ = static_cast<std::uint16_t>(step.cell);
         *at++ = static_cast<std::uint16_t>(step.number);
+        *at++ = static_cast<std::uint16_t>(step.chain + 1);
+        if (same(i)) {
+            *at++ = kSameAsBefore;
+            continue;
+        }
+        *at++ = static_cast<std::uint16_t>(step.parents.size());
         *at++ = Low(step.nested);
         *at++ = High(step.nested);
-        *at++ = static_cast<std::uint16_t>(step.chain + 1);
-        *at++ = static_cast<std::uint16_t>(step.parents.size());
         at = std::transform(step.parents.begin(), step.parents.end(), at,
                             [](int node) { return static_cast<std::uint16_t>(node); });
     }
