@@ -38,8 +38,8 @@ const ScaleRater& RaterFor(int size, int blockX, int blockY) {
 // A puzzle that needed nested chains (rated 9.5 or more, or beyond the scale) took up to a
 // megabyte of working memory for a second or more, freed in pieces between the pieces still
 // held; each thread's heap would keep its largest such puzzle's pages from then on, and with
-// many threads the process would hold the sum. Handing the free pages back to the system costs
-// a few microseconds beside the puzzle's second.
+// many threads the process would hold the sum. Handing the free pages back to the system is
+// cheap beside such a puzzle's second of work.
 constexpr int kNestedRating = 95;
 
 void GiveBackFreedMemory() {
