@@ -419,14 +419,21 @@ TEST_F(NestedChain, TakesDynamicChainsWithinWhereTheLevelsBelowFindNothing) {
     ExpectKeeps(step, solution, layout);
 }
 
-TEST(Implications, StopWhereTheBudgetRunsOut) {
+// The first chain case's board, taken as far as the techniques below chains go.
+class FirstChainBoard : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
+        const Cells cells = CellsOfLine(kChainCases[0].puzzle);
+        ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+        ASSERT_TRUE(AdvanceBelowChains(board, layout));
+    }
     Layout layout;
-    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
-    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
-    ASSERT_TRUE(AdvanceBelowChains(board, layout));
     const Position position{board, layout, true};
+};
+
+TEST_F(FirstChainBoard, PropagationsStopWhereTheBudgetRunsOut) {
     rating::scale::chains::Implications implications(
         position, {.x = true, .y = true, .dynamic = true, .plus = true});
     const int start = rating::scale::chains::NodeOf(
@@ -482,14 +489,7 @@ TEST(Closure, FindsWhatAPropagationFinds) {
 
 // A propagation's marks are of 16 bits and start again once spent: a run after that still
 // finds every node, none taken for found by an earlier run's mark.
-TEST(Implications, FindTheSameOnceTheirMarksStartAgain) {
-    Layout layout;
-    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
-    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
-    Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
-    ASSERT_TRUE(AdvanceBelowChains(board, layout));
-    const Position position{board, layout, true};
+TEST_F(FirstChainBoard, PropagationsFindTheSameOnceTheirMarksStartAgain) {
     std::vector<int> starts;
     for (int cell = 0; cell < layout.cells && starts.size() < 2; ++cell) {
         if (board.candidates[cell] != 0) {
