@@ -48,6 +48,18 @@ struct Batch {
         tally = Tally{};
         bytesThrough = 0;
     }
+    // Once written, gives back what long lines, answers or messages took: each of the pool's
+    // batches would otherwise keep, while it waits to be filled again, as much as the longest
+    // it ever held (--explain writes kilobytes a puzzle). What 64 lines of 9 x 9 puzzles and
+    // their solutions take is kept.
+    void Shrink() {
+        constexpr std::size_t kKeptBytes = 8192;
+        for (std::string* held : {&text, &output, &errors}) {
+            if (held->capacity() > kKeptBytes) {
+                std::string().swap(*held);
+            }
+        }
+    }
     [[nodiscard]] bool Full() const { return items.size() >= kLines; }
     [[nodiscard]] std::string_view TextOf(const Item& item) const {
         return std::string_view(text).substr(item.from, item.length);

@@ -46,6 +46,7 @@ void OrderedStream::WriteLoop() {
         if (!failed_ && !write_(batches_[done->place], done->caughtUp)) {
             failed_ = true;
         }
+        batches_[done->place].Shrink();
         pool_.Release();
     }
 }

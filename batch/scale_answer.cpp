@@ -5,6 +5,10 @@
 #include <optional>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "batch/explain_text.h"
 #include "strategies/rating/scale/hint.h"
 #include "strategies/rating/scale/scale_rater.h"
@@ -29,6 +33,19 @@ const ScaleRater& RaterFor(int size, int blockX, int blockY) {
         keptBlockX = blockX;
     }
     return *rater;
+}
+
+// A puzzle that needed nested chains (rated 9.5 or more, or beyond the scale) took up to a
+// megabyte of working memory for a second or more, freed in pieces between the pieces still
+// held; each thread's heap would keep its largest such puzzle's pages from then on, and with
+// many threads the process would hold the sum. Handing the free pages back to the system is
+// cheap beside such a puzzle's second of work.
+constexpr int kNestedRating = 95;
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // "multiple" or "none", or for JSON {"result":"multiple","steps":[]}.
@@ -89,6 +106,9 @@ void AnswerOnScale(const one_line::Puzzle& puzzle, const Options& options, std::
         return;
     }
     ++tally.solved;
+    if (rating.er >= kNestedRating) {
+        GiveBackFreedMemory();
+    }
     ++(rating.Beyond() ? tally.beyondScale : tally.scaleBands[std::min(rating.er / 10, 11)]);
     const std::string text = rating::scale::ScaleRatingText(rating);
     if (options.json) {

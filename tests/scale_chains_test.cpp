@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "random_grids.h"
 #include "strategies/rating/scale/chain_techniques.h"
 #include "strategies/rating/scale/chains/chain_finders.h"
 #include "strategies/rating/scale/chains/closure.h"
 #include "strategies/rating/scale/chains/implications.h"
+#include "strategies/rating/scale/chains/nested_rules.h"
 #include "strategies/rating/techniques.h"
 #include "strategies/search/smallest_completion.h"
 
@@ -417,14 +419,21 @@ TEST_F(NestedChain, TakesDynamicChainsWithinWhereTheLevelsBelowFindNothing) {
     ExpectKeeps(step, solution, layout);
 }
 
-TEST(Implications, StopWhereTheBudgetRunsOut) {
+// The first chain case's board, taken as far as the techniques below chains go.
+class FirstChainBoard : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
+        const Cells cells = CellsOfLine(kChainCases[0].puzzle);
+        ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+        ASSERT_TRUE(AdvanceBelowChains(board, layout));
+    }
     Layout layout;
-    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
-    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
     Board board;
-    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
-    ASSERT_TRUE(AdvanceBelowChains(board, layout));
     const Position position{board, layout, true};
+};
+
+TEST_F(FirstChainBoard, PropagationsStopWhereTheBudgetRunsOut) {
     rating::scale::chains::Implications implications(
         position, {.x = true, .y = true, .dynamic = true, .plus = true});
     const int start = rating::scale::chains::NodeOf(
@@ -476,6 +485,89 @@ TEST(Closure, FindsWhatAPropagationFinds) {
     }
     // Forcing chains from a candidate to itself are among the cases.
     EXPECT_GT(reaching, 0);
+}
+
+// A propagation's marks are of 16 bits and start again once spent: a run after that still
+// finds every node, none taken for found by an earlier run's mark.
+TEST_F(FirstChainBoard, PropagationsFindTheSameOnceTheirMarksStartAgain) {
+    std::vector<int> starts;
+    for (int cell = 0; cell < layout.cells && starts.size() < 2; ++cell) {
+        if (board.candidates[cell] != 0) {
+            starts.push_back(
+                rating::scale::chains::NodeOf(cell, LowNumber(board.candidates[cell]), true));
+        }
+    }
+    ASSERT_EQ(starts.size(), 2U);
+    const auto rules = rating::scale::chains::kForcingKinds[1].rules;
+    rating::scale::chains::Implications implications(position, rules);
+    std::vector<std::vector<int>> found;
+    for (const int start : starts) {
+        rating::scale::chains::Implications fresh(position, rules);
+        fresh.Run(start, false);
+        found.push_back(fresh.Found());
+        ASSERT_GT(found.back().size(), 1U);
+    }
+    // Nodes the first start finds and the second does not keep the first run's mark while the
+    // second start runs until the marks are spent; the first start's run then takes that mark.
+    ASSERT_TRUE(std::any_of(found[0].begin(), found[0].end(), [&](int node) {
+        return std::find(found[1].begin(), found[1].end(), node) == found[1].end();
+    }));
+    const int spent = 65535;
+    for (int run = 1; run <= spent + 2; ++run) {
+        const int which = run == 1 || run > spent ? 0 : 1;
+        implications.Run(starts[which], false);
+        ASSERT_EQ(implications.Found(), found[which]) << "run " << run;
+    }
+}
+
+// A nested search's cache packs each board and its steps; what it gives back is what it was
+// given, to the last parent, and a board it was not given is not found.
+TEST(NestedCache, GivesBackTheStepsAndCostKeptForEachBoard) {
+    using rating::scale::chains::NestedCache;
+    using rating::scale::chains::RuleStep;
+    Layout layout;
+    ASSERT_TRUE(BuildLayout(layout, 9, 3, 3));
+    const Cells cells = CellsOfLine(kChainCases[0].puzzle);
+    Board board;
+    ASSERT_TRUE(rating::LoadBoard(board, layout, cells.data()));
+    std::vector<NumberSet> left(board.candidates.begin(), board.candidates.begin() + layout.cells);
+    std::vector<NumberSet> other = left;
+    const auto open = std::find_if(other.begin(), other.end(),
+                                   [](NumberSet numbers) { return CountBits(numbers) >= 2; });
+    ASSERT_NE(open, other.end());
+    *open = ClearLowBit(*open);
+    // Complexities past 16 bits, a step of no chain within, two steps of one chain within.
+    const std::vector<RuleStep> steps = {
+        {.cell = 3, .number = 7, .parents = {10, 12, 501}, .nested = 70000, .chain = 0},
+        {.cell = 3, .number = 8, .parents = {10, 12, 501}, .nested = 70000, .chain = 0},
+        {.cell = 80, .number = 9, .parents = {}, .nested = 0, .chain = -1},
+        {.cell = 5, .number = 1, .parents = {2591}, .nested = 12, .chain = 1},
+    };
+    const long cost = 5000000000L;
+    NestedCache below(board, layout.cells);
+    NestedCache cache(board, layout.cells, &below);
+    below.Keep(left, steps, cost);
+    cache.Keep(other, {}, 3);
+    const auto same = [](const std::vector<RuleStep>& a, const std::vector<RuleStep>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.cell == y.cell && x.number == y.number && x.parents == y.parents &&
+                   x.nested == y.nested && x.chain == y.chain;
+        });
+    };
+    std::vector<RuleStep> given(1);  // replaced, not appended to
+    ASSERT_TRUE(below.Find(left, given));
+    EXPECT_TRUE(same(given, steps));
+    EXPECT_FALSE(below.Find(other, given));
+    ASSERT_TRUE(cache.Find(other, given));
+    EXPECT_TRUE(given.empty());
+    EXPECT_FALSE(cache.Find(left, given));
+    const rating::scale::chains::KnownForcing known = cache.Below(left);
+    ASSERT_NE(known.steps, nullptr);
+    EXPECT_EQ(known.cost, cost);
+    std::vector<RuleStep> appended;
+    rating::scale::chains::AppendKeptSteps(known.steps, appended);
+    EXPECT_TRUE(same(appended, steps));
+    EXPECT_EQ(cache.Below(other).steps, nullptr);
 }
 
 class ChainsOnShape : public testing::TestWithParam<GridShape> {};

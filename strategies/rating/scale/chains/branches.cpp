@@ -12,52 +12,57 @@ namespace {
 
 constexpr int kMaxWords = kMaxNodes / 64;
 
-// Which nodes follow from each candidate on, one set per candidate, each as many words as the
-// shape has nodes.
+// Which nodes follow from each candidate on, one set per candidate, a bit for each node of the
+// board's candidates (ReachedSet).
 class Reach {
   public:
     Reach(const Position& position, Rules rules, long* budget, NestedCache* cache)
         : implications_(position, rules),
-          words_((position.layout.cells * kMaxSize * 2 + 63) / 64),
-          index_(static_cast<std::size_t>(position.layout.cells) * kMaxSize, -1) {
+          ordinal_(static_cast<std::size_t>(position.layout.cells) * kMaxSize, -1) {
         implications_.Limit(budget);
         implications_.Share(cache);
         const Layout& layout = position.layout;
-        int count = 0;
-        for (int cell = 0; cell < layout.cells; ++cell) {
-            count += CountBits(position.board.candidates[cell]);
-        }
-        sets_.assign(static_cast<std::size_t>(count) * words_, 0);
-        clashed_.assign(count, 0);
-        int next = 0;
         for (int cell = 0; cell < layout.cells; ++cell) {
             for (NumberSet left = position.board.candidates[cell]; left != 0;
                  left = ClearLowBit(left)) {
-                const int start = NodeOf(cell, LowNumber(left), true);
-                index_[start >> 1] = next;
-                clashed_[next++] = implications_.Run(start) ? 0 : 1;
-                std::uint64_t* set = Set(start);
-                for (const int node : implications_.Found()) {
-                    set[node / 64] |= std::uint64_t{1} << (node % 64);
-                }
+                const int candidate = NodeOf(cell, LowNumber(left), false) >> 1;
+                ordinal_[candidate] = static_cast<int>(candidates_.size());
+                candidates_.push_back(candidate);
+            }
+        }
+        const int count = static_cast<int>(candidates_.size());
+        words_ = (2 * count + 63) / 64;
+        sets_.assign(static_cast<std::size_t>(count) * words_, 0);
+        clashed_.assign(count, 0);
+        for (int next = 0; next < count; ++next) {
+            const int start = candidates_[next] << 1 | 1;
+            clashed_[next] = implications_.Run(start) ? 0 : 1;
+            std::uint64_t* set = Set(start);
+            for (const int node : implications_.Found()) {
+                const int bit = 2 * ordinal_[node >> 1] + (node & 1);
+                set[bit / 64] |= std::uint64_t{1} << (bit % 64);
             }
         }
     }
 
     [[nodiscard]] int Words() const { return words_; }
     [[nodiscard]] const std::uint64_t* Set(int start) const {
-        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
+        return sets_.data() + static_cast<std::size_t>(ordinal_[start >> 1]) * words_;
     }
     std::uint64_t* Set(int start) {
-        return sets_.data() + static_cast<std::size_t>(index_[start >> 1]) * words_;
+        return sets_.data() + static_cast<std::size_t>(ordinal_[start >> 1]) * words_;
     }
-    [[nodiscard]] bool Clashed(int start) const { return clashed_[index_[start >> 1]] != 0; }
+    [[nodiscard]] ReachedSet Reached(int start) const { return {Set(start), ordinal_}; }
+    // The node of a set's bit.
+    [[nodiscard]] int NodeOfBit(int bit) const { return candidates_[bit >> 1] << 1 | (bit & 1); }
+    [[nodiscard]] bool Clashed(int start) const { return clashed_[ordinal_[start >> 1]] != 0; }
     Implications& implications() { return implications_; }
 
   private:
     Implications implications_;
-    int words_;
-    std::vector<int> index_;  // of each candidate's set
+    int words_ = 0;
+    std::vector<int> ordinal_;     // of each candidate (node / 2) of the board, or -1
+    std::vector<int> candidates_;  // by ordinal
     std::vector<std::uint64_t> sets_;
     std::vector<char> clashed_;  // whether the candidate on led to a contradiction
 };
@@ -85,7 +90,7 @@ void Common(const Board& board, const Reach& reach, const Group& group, std::vec
     }
     for (int w = 0; w < reach.Words(); ++w) {
         for (std::uint64_t bits = together[w]; bits != 0; bits &= bits - 1) {
-            const int node = w * 64 + std::countr_zero(bits);
+            const int node = reach.NodeOfBit(w * 64 + std::countr_zero(bits));
             if (Settles(board, node)) {
                 common.push_back(node);
             }
@@ -165,7 +170,8 @@ void FindBranches(const Position& position, const Branching& branching, Best& be
             const int number = LowNumber(left);
             if (each) {
                 const int start = NodeOf(cell, number, true);
-                each(cell, number, reach.Set(start), reach.Clashed(start));
+                each(cell, number, reach.Reached(start), reach.Clashed(start),
+                     reach.implications());
             }
             for (const int which : kUnitOrder) {
                 const int unit = layout.cellUnits[cell][which];

@@ -32,6 +32,8 @@ Closure::Closure(const Position& position, Rules rules) : index_(NodesOf(positio
     }
     linkStart_.push_back(static_cast<int>(links_.size()));
     words_ = (static_cast<int>(nodes.size()) + 63) / 64;
+    // A component a node at most: the sets never move, nor take more than they need.
+    sets_.reserve(nodes.size() * words_);
     Strongly();
 }
 

@@ -30,20 +30,17 @@ class Binary {
     // With `collecting`, every chain goes to its trace and collect rather than to `best`.
     Binary(const Position& position, Rules rules, int base, long* budget, NestedCache* cache,
            const Branching* collecting = nullptr)
-        : position_(position),
-          on_(position, rules),
-          off_(position, rules),
-          base_(base),
-          collecting_(collecting) {
-        on_.Limit(budget);
+        : position_(position), off_(position, rules), base_(base), collecting_(collecting) {
         off_.Limit(budget);
-        on_.Share(cache);
         off_.Share(cache);
     }
 
     // `reached` and `clashed`: what the candidate on leads to, known already; the chain from it
-    // is followed again only where a step rests on it.
-    void Find(int cell, int number, const std::uint64_t* reached, bool clashed, Best& best) {
+    // is followed again, with `again` (of the same rules, budget and cache), only where a step
+    // rests on it.
+    void Find(int cell, int number, const ReachedSet& reached, bool clashed, Implications& again,
+              Best& best) {
+        Implications& on_ = again;
         const Candidate candidate{cell, number};
         const int on = NodeOf(cell, number, true);
         if (clashed) {
@@ -58,7 +55,7 @@ class Binary {
             return;
         }
         const auto both = [&](int node) {
-            return (reached[node / 64] >> (node % 64) & 1U) != 0 &&
+            return reached.Has(node) &&
                    (position_.board.candidates[CellOf(node)] & NumberBit(NumberOf(node))) != 0;
         };
         if (std::none_of(off_.Found().begin(), off_.Found().end(), both)) {
@@ -102,7 +99,6 @@ class Binary {
     }
 
     const Position& position_;
-    Implications on_;
     Implications off_;
     int base_;
     const Branching* collecting_;
@@ -142,10 +138,11 @@ Search FindDynamic(const Position& position, Rules rules, int base, int ceiling,
     NestedCache* shared = rules.nested != 0 ? cache : nullptr;
     Binary binary(position, rules, base, limit, shared);
     Branching branching{.rules = rules, .base = base, .budget = limit, .cache = shared};
-    FindBranches(position, branching, best,
-                 [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
-                     binary.Find(cell, number, reached, clashed, best);
-                 });
+    FindBranches(
+        position, branching, best,
+        [&](int cell, int number, const ReachedSet& reached, bool clashed, Implications& again) {
+            binary.Find(cell, number, reached, clashed, again, best);
+        });
     // Out of budget, the search has not looked everywhere, and its step might not be the
     // lowest-rated: it gives none.
     if (budget < 0) {
@@ -161,10 +158,11 @@ void CollectDynamicChains(const Position& position, const Branching& branching) 
     Best best(unused, 0);
     Binary binary(position, branching.rules, branching.base, branching.budget, branching.cache,
                   &branching);
-    FindBranches(position, branching, best,
-                 [&](int cell, int number, const std::uint64_t* reached, bool clashed) {
-                     binary.Find(cell, number, reached, clashed, best);
-                 });
+    FindBranches(
+        position, branching, best,
+        [&](int cell, int number, const ReachedSet& reached, bool clashed, Implications& again) {
+            binary.Find(cell, number, reached, clashed, again, best);
+        });
 }
 
 namespace {
@@ -198,12 +196,18 @@ bool FindDynamicPlusOrNestedChain(const Position& position, int ceiling, Step& s
     Search search = FindDynamic(position, kPlus, 90, ceiling, step);
     // Cell and region chains within are looked for only where forcing chains within take
     // nothing, on the boards the search of forcing chains within mostly saw already.
-    NestedCache forcing;
-    NestedCache multiple(&forcing);
-    NestedCache dynamic;
+    const int cells = position.layout.cells;
+    NestedCache forcing(position.board, cells);
+    NestedCache multiple(position.board, cells, &forcing);
+    NestedCache dynamic(position.board, cells);
     for (const Level& level : kLevels) {
         if (search != Search::kNone) {
             break;
+        }
+        if (level.nested == kNestedDynamic) {
+            // Dynamic chains within look at neither: each thread would hold them to the end.
+            forcing.Release();
+            multiple.Release();
         }
         Rules rules = kPlus;
         rules.nested = level.nested;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "strategies/rating/scale/chains/nested_rules.h"
 
@@ -20,6 +21,14 @@ Implications::Implications(const Position& position, Rules rules)
       seen_(NodesOf(position), 0),
       chainOf_(rules.nested != 0 ? NodesOf(position) : 0, 0) {}
 
+void Implications::Next(Mark& mark, std::vector<Mark>& marks) {
+    if (mark == std::numeric_limits<Mark>::max()) {
+        std::fill(marks.begin(), marks.end(), Mark{0});
+        mark = 0;
+    }
+    ++mark;
+}
+
 std::vector<std::uint8_t> PlacesOf(const Position& position) {
     const Layout& layout = position.layout;
     std::vector<std::uint8_t> places(static_cast<std::size_t>(kMaxUnits) * kMaxSize, 0);
@@ -35,7 +44,7 @@ std::vector<std::uint8_t> PlacesOf(const Position& position) {
 }
 
 bool Implications::Run(int start, bool stopAtClash, int until) {
-    ++run_;
+    Next(run_, stamp_);
     stopAtClash_ = stopAtClash;
     until_ = until;
     clash_ = -1;
@@ -80,18 +89,12 @@ void Implications::ApplyRules() {
     }
     ApplyBoardRules(position_, left_, ruleSteps_);
     if (ruleSteps_.empty() && rules_.nested != 0) {
-        const std::vector<RuleStep>* kept =
-            cache_ != nullptr ? cache_->Find(left_, position_.layout.cells) : nullptr;
-        if (kept != nullptr) {
-            ruleSteps_ = *kept;
-        } else {
+        if (cache_ == nullptr || !cache_->Find(left_, ruleSteps_)) {
             const long before = budget_ != nullptr ? *budget_ : 0;
-            const KnownForcing known =
-                cache_ != nullptr ? cache_->Below(left_, position_.layout.cells) : KnownForcing{};
+            const KnownForcing known = cache_ != nullptr ? cache_->Below(left_) : KnownForcing{};
             ApplyNestedChains(position_, left_, rules_.nested, budget_, known, ruleSteps_);
             if (cache_ != nullptr) {
-                cache_->Keep(left_, position_.layout.cells, ruleSteps_,
-                             budget_ != nullptr ? before - *budget_ : 0);
+                cache_->Keep(left_, ruleSteps_, budget_ != nullptr ? before - *budget_ : 0);
             }
         }
     }
@@ -223,7 +226,7 @@ const int* Implications::ParentsEnd(int node) const {
 }
 
 int Implications::Complexity(int node, bool more) {
-    ++seenMark_;
+    Next(seenMark_, seen_);
     if (!more) {
         ++nestedMark_;
     }
@@ -254,7 +257,7 @@ int Implications::Complexity(int node, bool more) {
 }
 
 void Implications::Ancestry(int node, std::vector<int>& nodes) {
-    ++seenMark_;
+    Next(seenMark_, seen_);
     nodes.clear();
     nodes.push_back(node);
     seen_[node] = seenMark_;

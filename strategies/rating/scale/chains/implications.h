@@ -182,13 +182,18 @@ class Implications {
 
     const Position& position_;
     Rules rules_;
-    int run_ = 0;
+    // Marks of 16 bits, started again from 1 once spent: the node arrays are a fair part of the
+    // memory of a nested search, which holds several propagations at once on every thread.
+    using Mark = std::uint16_t;
+    static void Next(Mark& mark, std::vector<Mark>& marks);
+
+    Mark run_ = 0;
     bool stopAtClash_ = true;
     int until_ = -1;
     long* budget_ = nullptr;
     NestedCache* cache_ = nullptr;
     int clash_ = -1;
-    std::vector<int> stamp_;        // run_ where the node was found in this run
+    std::vector<Mark> stamp_;       // run_ where the node was found in this run
     std::vector<int> parentStart_;  // into parents_
     std::vector<std::uint8_t> parentCount_;
     std::vector<int> parents_;
@@ -203,8 +208,8 @@ class Implications {
     std::vector<std::uint8_t> leftPlaces_;
     std::vector<int> queueOn_;
     std::vector<int> queueOff_;
-    std::vector<int> seen_;  // for Complexity
-    int seenMark_ = 0;
+    std::vector<Mark> seen_;  // for Complexity
+    Mark seenMark_ = 0;
     // Each node's chain within the chain, an index into nested_ plus one, or 0; the
     // complexities of this run's chains within the chain, and when Complexity last counted each.
     std::vector<int> chainOf_;

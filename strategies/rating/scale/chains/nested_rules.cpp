@@ -47,7 +47,13 @@ class Inner {
                     }
                     implications.Path(Opposite(start), path);
                     const int complexity = static_cast<int>(path.size());
-                    const int chain = NewChain(kind.base + LengthTenths(complexity), complexity);
+                    const int rating = kind.base + LengthTenths(complexity);
+                    if (on ? !Betters(cell, NumberBit(number), rating, complexity)
+                           : !Betters(cell, reduced_.candidates[cell] & ~NumberBit(number), rating,
+                                      complexity)) {
+                        continue;
+                    }
+                    const int chain = NewChain(rating, complexity);
                     AddRuleParents(implications, Opposite(start), chains_[chain].parents);
                     if (on) {
                         Offer(cell, number, chain);
@@ -75,6 +81,12 @@ class Inner {
             AddRuleParents(branch, node, parents);
         };
         branching.collect = [&](int node, int rating, int complexity) {
+            const NumberSet bit = NumberBit(NumberOf(node));
+            if (!Betters(CellOf(node), IsOn(node) ? reduced_.candidates[CellOf(node)] & ~bit : bit,
+                         rating, complexity)) {
+                parents.clear();  // no candidate would take it: it need not be kept
+                return;
+            }
             const int chain = NewChain(rating, complexity);
             chains_[chain].parents.swap(parents);
             parents.clear();
@@ -140,6 +152,19 @@ class Inner {
     int NewChain(int rating, int complexity) {
         chains_.push_back({rating, complexity, {}});
         return static_cast<int>(chains_.size()) - 1;
+    }
+
+    // Whether a chain of that rating and complexity would be the best of one of the cell's
+    // `numbers`, as Offer judges.
+    [[nodiscard]] bool Betters(int cell, NumberSet numbers, int rating, int complexity) const {
+        for (; numbers != 0; numbers = ClearLowBit(numbers)) {
+            const int held = best_[NodeOf(cell, LowNumber(numbers), false)];
+            if (held < 0 || chains_[held].rating > rating ||
+                (chains_[held].rating == rating && chains_[held].complexity > complexity)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     void Offer(int cell, int number, int chain) {
@@ -223,8 +248,9 @@ void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& l
         if (budget != nullptr) {
             *budget -= known.cost;
         }
-        if (!known.steps->empty() || level != kNestedMultiple) {
-            steps.insert(steps.end(), known.steps->begin(), known.steps->end());
+        const std::size_t before = steps.size();
+        AppendKeptSteps(known.steps, steps);
+        if (steps.size() != before || level != kNestedMultiple) {
             return;
         }
     }
@@ -242,42 +268,190 @@ void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& l
     inner.Emit(steps);
 }
 
-std::uint64_t NestedCache::Hash(const std::vector<NumberSet>& left, int cells) {
+namespace {
+
+// A board's steps in 16-bit words: their count in two words, then for each step its cell, its
+// number, its chain plus one and its parents' count, then its chain's complexity in two words
+// and its parents (nodes are below kMaxNodes); or, where both are the step before's, as for
+// the candidates one chain within takes, kSameAsBefore for the count and neither.
+constexpr std::size_t kStepWords = 4;
+constexpr std::uint16_t kSameAsBefore = 0xFFFF;
+// A board's key is followed by what finding its steps cost, in four words.
+constexpr int kCostWords = 4;
+constexpr std::size_t kBlockWords = std::size_t{1} << 12;
+
+std::uint16_t Low(int value) {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(value) & 0xFFFFU);
+}
+std::uint16_t High(int value) {
+    return static_cast<std::uint16_t>(static_cast<unsigned>(value) >> 16);
+}
+int Join(std::uint16_t low, std::uint16_t high) {
+    return static_cast<int>(static_cast<unsigned>(low) | static_cast<unsigned>(high) << 16);
+}
+
+}  // namespace
+
+void AppendKeptSteps(const std::uint16_t* words, std::vector<RuleStep>& steps) {
+    const int count = Join(words[0], words[1]);
+    words += 2;
+    for (int i = 0; i < count; ++i) {
+        RuleStep& step = steps.emplace_back();
+        step.cell = words[0];
+        step.number = words[1];
+        step.chain = static_cast<int>(words[2]) - 1;
+        const std::uint16_t parents = words[3];
+        words += kStepWords;
+        if (parents == kSameAsBefore) {
+            const RuleStep& before = steps[steps.size() - 2];
+            step.nested = before.nested;
+            step.parents = before.parents;
+            continue;
+        }
+        step.nested = Join(words[0], words[1]);
+        step.parents.assign(words + 2, words + 2 + parents);
+        words += 2 + parents;
+    }
+}
+
+NestedCache::NestedCache(const Board& board, int cells, const NestedCache* below)
+    : board_(board), cells_(cells), below_(below) {}
+
+std::uint64_t NestedCache::Pack(const std::vector<NumberSet>& left) const {
+    key_.clear();
+    unsigned word = 0;
+    unsigned bit = 1;
+    for (int cell = 0; cell < cells_; ++cell) {
+        for (NumberSet from = board_.candidates[cell]; from != 0; from = ClearLowBit(from)) {
+            if ((left[cell] & from & (~from + 1)) != 0) {
+                word |= bit;
+            }
+            bit <<= 1;
+            if (bit == 1U << 16) {
+                key_.push_back(static_cast<std::uint16_t>(word));
+                word = 0;
+                bit = 1;
+            }
+        }
+    }
+    key_.push_back(static_cast<std::uint16_t>(word));
     std::uint64_t hash = 14695981039346656037ULL;
-    for (int cell = 0; cell < cells; ++cell) {
-        hash = (hash ^ left[cell]) * 1099511628211ULL;
+    for (const std::uint16_t packed : key_) {
+        hash = (hash ^ packed) * 1099511628211ULL;
     }
     return hash;
 }
 
-const NestedCache::Entry* NestedCache::Lookup(const std::vector<NumberSet>& left, int cells) const {
-    const auto [first, last] = boards_.equal_range(Hash(left, cells));
-    for (auto entry = first; entry != last; ++entry) {
-        if (std::equal(left.begin(), left.begin() + cells, entry->second.left.begin())) {
-            return &entry->second;
+const NestedCache::Entry* NestedCache::Lookup(const std::vector<NumberSet>& left) const {
+    if (slots_.empty()) {
+        return nullptr;
+    }
+    const std::uint64_t hash = Pack(left);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask; slots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const Entry& entry = entries_[static_cast<std::size_t>(slots_[slot])];
+        if (entry.hash == static_cast<std::uint32_t>(hash) &&
+            std::equal(key_.begin(), key_.end(), entry.words)) {
+            return &entry;
         }
     }
     return nullptr;
 }
 
-const std::vector<RuleStep>* NestedCache::Find(const std::vector<NumberSet>& left,
-                                               int cells) const {
-    const Entry* entry = Lookup(left, cells);
-    return entry != nullptr ? &entry->steps : nullptr;
-}
-
-KnownForcing NestedCache::Below(const std::vector<NumberSet>& left, int cells) const {
-    const Entry* entry = below_ != nullptr ? below_->Lookup(left, cells) : nullptr;
-    return entry != nullptr ? KnownForcing{&entry->steps, entry->cost} : KnownForcing{};
-}
-
-void NestedCache::Keep(const std::vector<NumberSet>& left, int cells,
-                       const std::vector<RuleStep>& steps, long cost) {
-    if (boards_.size() < kMaxBoards) {
-        boards_.emplace(
-            Hash(left, cells),
-            Entry{std::vector<NumberSet>(left.begin(), left.begin() + cells), steps, cost});
+bool NestedCache::Find(const std::vector<NumberSet>& left, std::vector<RuleStep>& steps) const {
+    const Entry* entry = Lookup(left);
+    if (entry == nullptr) {
+        return false;
     }
+    steps.clear();
+    AppendKeptSteps(entry->words + key_.size() + kCostWords, steps);
+    return true;
+}
+
+KnownForcing NestedCache::Below(const std::vector<NumberSet>& left) const {
+    const Entry* entry = below_ != nullptr ? below_->Lookup(left) : nullptr;
+    if (entry == nullptr) {
+        return {};
+    }
+    const std::uint16_t* cost = entry->words + below_->key_.size();
+    std::uint64_t spent = 0;
+    for (int word = kCostWords - 1; word >= 0; --word) {
+        spent = spent << 16 | cost[word];
+    }
+    return {cost + kCostWords, static_cast<long>(spent)};
+}
+
+std::uint16_t* NestedCache::Room(std::size_t words) {
+    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < words) {
+        blocks_.emplace_back().reserve(std::max(words, kBlockWords));
+    }
+    std::vector<std::uint16_t>& block = blocks_.back();
+    block.resize(block.size() + words);
+    return block.data() + block.size() - words;
+}
+
+void NestedCache::Keep(const std::vector<NumberSet>& left, const std::vector<RuleStep>& steps,
+                       long cost) {
+    if (entries_.size() >= kMaxBoards) {
+        return;
+    }
+    const std::uint64_t hash = Pack(left);
+    const auto same = [&](std::size_t i) {
+        return i > 0 && steps[i].nested == steps[i - 1].nested &&
+               steps[i].parents == steps[i - 1].parents;
+    };
+    std::size_t words = key_.size() + kCostWords + 2 + kStepWords * steps.size();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        words += same(i) ? 0 : 2 + steps[i].parents.size();
+    }
+    std::uint16_t* at = Room(words);
+    const Entry entry{at, static_cast<std::uint32_t>(hash)};
+    at = std::copy(key_.begin(), key_.end(), at);
+    for (int word = 0; word < kCostWords; ++word) {
+        *at++ = static_cast<std::uint16_t>(static_cast<std::uint64_t>(cost) >> (16 * word));
+    }
+    const int count = static_cast<int>(steps.size());
+    *at++ = Low(count);
+    *at++ = High(count);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const RuleStep& step = steps[i];
+        *at++ = static_cast<std::uint16_t>(step.cell);
+        *at++ = static_cast<std::uint16_t>(step.number);
+        *at++ = static_cast<std::uint16_t>(step.chain + 1);
+        if (same(i)) {
+            *at++ = kSameAsBefore;
+            continue;
+        }
+        *at++ = static_cast<std::uint16_t>(step.parents.size());
+        *at++ = Low(step.nested);
+        *at++ = High(step.nested);
+        at = std::transform(step.parents.begin(), step.parents.end(), at,
+                            [](int node) { return static_cast<std::uint16_t>(node); });
+    }
+    entries_.push_back(entry);
+    if (2 * entries_.size() > slots_.size()) {
+        slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), -1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Place(i);
+        }
+    } else {
+        Place(entries_.size() - 1);
+    }
+}
+
+void NestedCache::Place(std::size_t index) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = entries_[index].hash & mask;
+    while (slots_[slot] >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    slots_[slot] = static_cast<std::int32_t>(index);
+}
+
+void NestedCache::Release() {
+    entries_ = {};
+    slots_ = {};
+    blocks_ = {};
 }
 
 }  // namespace rating::scale::chains

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "strategies/rating/scale/chains/board_rules.h"
@@ -22,43 +21,55 @@ namespace rating::scale::chains {
 // them cost, kept by the search of the level below: the level above follows the same branches
 // to the same boards, and finds them again only to count them against its own budget.
 struct KnownForcing {
-    const std::vector<RuleStep>* steps = nullptr;
+    const std::uint16_t* steps = nullptr;  // as NestedCache keeps them, or nullptr
     long cost = 0;
 };
 void ApplyNestedChains(const Position& position, const std::vector<NumberSet>& left, int level,
                        long* budget, const KnownForcing& known, std::vector<RuleStep>& steps);
 
-// What ApplyNestedChains gave on each board one search's assumptions left: a search follows
-// most branches more than once, and each time they leave the same boards. Keeps at most
-// kMaxBoards boards.
+// What ApplyNestedChains gave on each board one search's assumptions left of `board`: a search
+// follows most branches more than once, and each time they leave the same boards. Keeps the
+// first kMaxBoards boards. A search of the hardest boards keeps thousands, and each thread
+// keeps its own, so they are packed in 16-bit words: which of the board's candidates each
+// leaves, a bit each, then its steps.
 // With `below`, the cache of the search of forcing chains within on the same board, whose
 // steps the search of cell and region chains within takes as known.
 class NestedCache {
   public:
     static constexpr std::size_t kMaxBoards = 4096;
 
-    explicit NestedCache(const NestedCache* below = nullptr) : below_(below) {}
+    NestedCache(const Board& board, int cells, const NestedCache* below = nullptr);
 
-    // The steps kept for the board, or nullptr.
-    [[nodiscard]] const std::vector<RuleStep>* Find(const std::vector<NumberSet>& left,
-                                                    int cells) const;
+    // Replaces `steps` with those kept for the board `left`; false when none are kept.
+    bool Find(const std::vector<NumberSet>& left, std::vector<RuleStep>& steps) const;
     // What the cache below kept for the board, if anything.
-    [[nodiscard]] KnownForcing Below(const std::vector<NumberSet>& left, int cells) const;
+    [[nodiscard]] KnownForcing Below(const std::vector<NumberSet>& left) const;
     // `cost`: what finding the steps took from the budget.
-    void Keep(const std::vector<NumberSet>& left, int cells, const std::vector<RuleStep>& steps,
-              long cost);
+    void Keep(const std::vector<NumberSet>& left, const std::vector<RuleStep>& steps, long cost);
+    // Gives back the memory of every board kept: none is looked up again.
+    void Release();
 
   private:
     struct Entry {
-        std::vector<NumberSet> left;
-        std::vector<RuleStep> steps;
-        long cost;
+        const std::uint16_t* words;  // the board's key, what finding its steps cost, its steps
+        std::uint32_t hash;
     };
-    static std::uint64_t Hash(const std::vector<NumberSet>& left, int cells);
-    [[nodiscard]] const Entry* Lookup(const std::vector<NumberSet>& left, int cells) const;
+    // Packs `left` into key_ and returns its hash.
+    std::uint64_t Pack(const std::vector<NumberSet>& left) const;
+    [[nodiscard]] const Entry* Lookup(const std::vector<NumberSet>& left) const;
+    std::uint16_t* Room(std::size_t words);
+    void Place(std::size_t index);
 
+    const Board& board_;
+    int cells_;
     const NestedCache* below_;
-    std::unordered_multimap<std::uint64_t, Entry> boards_;
+    mutable std::vector<std::uint16_t> key_;
+    std::vector<Entry> entries_;
+    std::vector<std::int32_t> slots_;  // open addressing on the hash: an entry, or -1
+    std::vector<std::vector<std::uint16_t>> blocks_;  // filled in turn, never moved
 };
+
+// Appends the steps packed at `words` (as NestedCache keeps them) to `steps`.
+void AppendKeptSteps(const std::uint16_t* words, std::vector<RuleStep>& steps);
 
 }  // namespace rating::scale::chains
