@@ -120,9 +120,9 @@ class Fruitless {
     std::array<BarrenSet<kMaxCells>, static_cast<std::size_t>(CellSeeker::kCount)> cells_{};
 };
 
-// Whether the position's technique is known to find nothing in the unit or for the number, where
-// it may find something, and taking note that it found nothing there; a position without a
-// Fruitless knows nothing.
+// The position's notes, read and written by the techniques: whether one is known to find nothing
+// in the unit or for the number, the units where it may find something, and the note that it
+// found nothing there. A position without a Fruitless knows nothing and keeps nothing.
 template <class Seeker>
 bool Barren(const Position& position, Seeker seeker, int where) {
     return position.fruitless != nullptr && position.fruitless->Barren(seeker, where);
